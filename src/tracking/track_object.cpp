@@ -1,0 +1,85 @@
+#include "tracking/track_object.h"
+
+#include "platform/input.h"
+#include "tracking/point_layouts.h"
+#include "tracking/track_painter.h"
+
+namespace Tracking {
+
+bool CTrackObject::Draw(CTrackPainter& painter, const ViewMapping& mapping) {
+    mapping_ = mapping;
+    if (Count() == 0) return false;
+    MapToScreen(mapping);
+    painter.SelectShapeStyle();
+    DrawShape(painter);
+    painter.SelectHandleStyle();
+    DrawHandles(painter);
+    return true;
+}
+
+void CTrackObject::OnMessage(UINT message, WPARAM /*wParam*/, LPARAM lParam) {
+    RouteMouseMessage(message, lParam);
+}
+
+void CTrackObject::DrawShape(CTrackPainter& painter) {
+    switch (type_) {
+        case TRACKTYPE_LINE: return painter.DrawLine(*this);
+        case TRACKTYPE_ELLIPSE: return painter.DrawEllipse(*this);
+        case TRACKTYPE_RECTANGLE:
+        case TRACKTYPE_RECTANGLE_FIXED_SIZE:
+        case TRACKTYPE_RECTANGLE_FIXED_ASPECT: return painter.DrawRectangle(*this);
+        case TRACKTYPE_POLYLINE: return painter.DrawPolyline(*this);
+        case TRACKTYPE_POLYGON: return painter.DrawPolygon(*this);
+        case TRACKTYPE_PIE: return painter.DrawPie(*this);
+        case TRACKTYPE_SECTOR: return painter.DrawSector(*this);
+        case TRACKTYPE_SECTOR_SIMPLE: return painter.DrawSimpleSector(*this);
+        case TRACKTYPE_PIE_SIMPLE: return painter.DrawSimplePie(*this);
+        case TRACKTYPE_ELLIPSE_IN_RECTANGLE:
+        case TRACKTYPE_CIRCLE: return painter.DrawEllipseInRectangle(*this);
+        case TRACKTYPE_RECTANGLE_ROTATABLE: return painter.DrawRotatedRectangle(*this, FramePoint::kStick);
+        default: return;
+    }
+}
+
+void CTrackObject::DrawHandles(CTrackPainter& painter) {
+    painter.DrawHandleSquares(*this, Count());
+}
+
+PointXY CTrackObject::ScreenToWorld(POINT position) const {
+    return {mapping_.ScreenToWorldX(position.x), mapping_.ScreenToWorldY(position.y)};
+}
+
+void CTrackObject::RouteMouseMessage(UINT message, LPARAM lParam) {
+    const POINT cursor = Platform::PointOfMessage(lParam);
+    switch (message) {
+        case WM_LBUTTONDOWN: OnLButtonDown(cursor); break;
+        case WM_LBUTTONUP: OnLButtonUp(cursor); break;
+        case WM_MOUSEMOVE: OnMouseMove(cursor); break;
+        default: break;
+    }
+}
+
+void CTrackObject::BeginDrag(int index) {
+    SetCurrentPoint(index);
+    NotifyDrag(TRACKMSG_POINT_GRAB);
+}
+
+bool CTrackObject::EndDrag() {
+    if (!IsDragging()) return false;
+    // The drag ends before it is reported: a host that shows a dialog in its handler lets more mouse moves
+    // in, and those must not edit on.
+    const int index = CurrentPoint();
+    SetCurrentPoint(kNoPoint);
+    if (!silent_) Notify(TRACKMSG_DRAG_END, index);
+    return true;
+}
+
+bool CTrackObject::Notify(Messages::TrackMessageCode code, int pointIndex) const {
+    return Messages::PostTrackMessage(receiver_, {code, pointIndex, id_});
+}
+
+void CTrackObject::NotifyDrag(Messages::TrackMessageCode code) const {
+    if (!silent_) Notify(code, CurrentPoint());
+}
+
+}  // namespace Tracking

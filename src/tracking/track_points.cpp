@@ -1,0 +1,95 @@
+#include "tracking/track_points.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace Tracking {
+namespace {
+
+template <typename Position>
+int FindNear(std::span<const TrackVertex> points, Position positionOf, PointXY target, double tolerance,
+             SearchOrder order) {
+    const int count = static_cast<int>(points.size());
+    for (int step = 0; step < count; ++step) {
+        const int index = order == SearchOrder::kFromFirst ? step : count - 1 - step;
+        const PointXY distance = positionOf(points[index]) - target;
+        if (std::abs(distance.x) < tolerance && std::abs(distance.y) < tolerance) return index;
+    }
+    return kNoPoint;
+}
+
+}  // namespace
+
+void CTrackPoints::Assign(std::span<const PointXY> points) {
+    points_.resize(points.size());
+    std::ranges::transform(points, points_.begin(), [](PointXY point) { return TrackVertex{point}; });
+    currentPoint_ = kNoPoint;
+}
+
+void CTrackPoints::Insert(int index, PointXY point) {
+    if (index < 0 || index > Count()) throw std::out_of_range("track point");
+    points_.insert(points_.begin() + index, TrackVertex{point});
+}
+
+void CTrackPoints::Remove(int index, int count) {
+    if (index < 0 || count < 0 || count > Count() - index) throw std::out_of_range("track point");
+    points_.erase(points_.begin() + index, points_.begin() + index + count);
+}
+
+int CTrackPoints::FindPoint(PointXY position, double tolerance, SearchOrder order) const {
+    const auto inImage = [](const TrackVertex& point) { return point.World(); };
+    return FindNear(points_, inImage, position, tolerance, order);
+}
+
+int CTrackPoints::FindScreenPoint(POINT position, int tolerance, SearchOrder order) const {
+    const auto inWindow = [](const TrackVertex& point) { return ToPointXY(point.Screen()); };
+    return FindNear(points_, inWindow, ToPointXY(position), tolerance, order);
+}
+
+void CTrackPoints::Offset(PointXY distance) {
+    for (TrackVertex& point : points_) point.MoveTo(point + distance);
+}
+
+void CTrackPoints::MapToScreen(const ViewMapping& mapping) {
+    for (TrackVertex& point : points_) {
+        const POINT screen = mapping.ToScreen(point);
+        point.sx = screen.x;
+        point.sy = screen.y;
+    }
+}
+
+RECT CTrackPoints::GetScreenBounds(int first, int last) const {
+    const auto range = Range(first, last);
+    if (range.empty()) return {};
+    const auto [left, right] = std::ranges::minmax(range, {}, &TrackVertex::sx);
+    const auto [top, bottom] = std::ranges::minmax(range, {}, &TrackVertex::sy);
+    return {left.sx, top.sy, right.sx, bottom.sy};
+}
+
+DoubleRect CTrackPoints::GetWorldBounds(int first, int last) const {
+    const auto range = Range(first, last);
+    if (range.empty()) return {};
+    DoubleRect bounds = DoubleRect::Spanning(range.front(), range.front());
+    for (const TrackVertex& point : range) bounds.Include(point);
+    return bounds;
+}
+
+DoubleRect CTrackPoints::GetRotatedPairBounds(double angle, int i, int j, int pivot) const {
+    return DoubleRect::Spanning(RotatePoint(Point(i), Point(pivot), -angle),
+                                RotatePoint(Point(j), Point(pivot), -angle));
+}
+
+std::vector<POINT> CTrackPoints::GetScreenPoints(int count) const {
+    std::vector<POINT> result(count < 0 ? Count() : std::min(count, Count()));
+    std::ranges::transform(Points().first(result.size()), result.begin(), &TrackVertex::Screen);
+    return result;
+}
+
+std::span<const TrackVertex> CTrackPoints::Range(int first, int last) const {
+    first = std::max(first, 0);
+    if (last < 0 || last > LastIndex()) last = LastIndex();
+    return last < first ? std::span<const TrackVertex>() : Points().subspan(first, last - first + 1);
+}
+
+}  // namespace Tracking

@@ -1,0 +1,47 @@
+#pragma once
+
+// The points of an axis-parallel box, as most tracks lay them out, and the edits that keep it a box.
+
+#include <array>
+
+#include "tracking/track_points.h"
+
+namespace Tracking {
+
+// The names tell where a point starts out: a box that is dragged inside out keeps its indices.
+enum BoxPoint : int {
+    kTopLeft,
+    kTopRight,
+    kBottomRight,
+    kBottomLeft,
+    kTopMiddle,
+    kRightMiddle,
+    kBottomMiddle,
+    kLeftMiddle,
+    kBoxCenter,
+};
+
+constexpr bool IsCorner(int index) {
+    return index >= kTopLeft && index <= kBottomLeft;
+}
+
+constexpr bool IsEdgeMiddle(int index) {
+    return index >= kTopMiddle && index <= kLeftMiddle;
+}
+
+// All nine points, in the order of BoxPoint.
+std::array<PointXY, 9> BoxPoints(const DoubleRect& box);
+
+// The box that the top-left and bottom-right corners span; inside out when they are.
+DoubleRect CornerBox(const CTrackPoints& points);
+
+// The box after the given corner or edge has been dragged to `position`.
+[[nodiscard]] DoubleRect DragBoxPoint(DoubleRect box, int index, PointXY position);
+
+// Puts the four corners on the box. They are points `first` to `first + 3`.
+void SetCorners(CTrackPoints& points, const DoubleRect& box, int first = kTopLeft);
+
+// Puts the corners and the edge middles on the box. The centre stays where it is.
+void SetBoxHandles(CTrackPoints& points, const DoubleRect& box);
+
+}  // namespace Tracking
