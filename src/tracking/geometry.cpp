@@ -5,13 +5,6 @@
 #include <utility>
 
 namespace Tracking {
-namespace {
-
-double Dot(PointXY a, PointXY b) {
-    return a.x * b.x + a.y * b.y;
-}
-
-}  // namespace
 
 DoubleRect DoubleRect::Spanning(PointXY a, PointXY b) {
     DoubleRect rect{a.x, a.y, b.x, b.y};

@@ -27,6 +27,7 @@ struct PointXY {
     friend PointXY operator+(PointXY a, PointXY b) { return {a.x + b.x, a.y + b.y}; }
     friend PointXY operator-(PointXY a, PointXY b) { return {a.x - b.x, a.y - b.y}; }
     friend PointXY operator*(PointXY a, double factor) { return {a.x * factor, a.y * factor}; }
+    friend PointXY operator/(PointXY a, double divisor) { return {a.x / divisor, a.y / divisor}; }
 };
 
 // May be inside out until it is normalised.
@@ -66,6 +67,10 @@ constexpr int ToScreenCoordinate(double value) {
 
 inline PointXY ToPointXY(POINT point) {
     return {static_cast<double>(point.x), static_cast<double>(point.y)};
+}
+
+inline double Dot(PointXY a, PointXY b) {
+    return a.x * b.x + a.y * b.y;
 }
 
 inline PointXY MidPoint(PointXY a, PointXY b) {

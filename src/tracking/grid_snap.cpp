@@ -38,10 +38,7 @@ void SetMidPoint(CTrackPoints& points, int middle, int a, int b) {
 }
 
 void FollowCorners(CTrackPoints& rectangle) {
-    SetMidPoint(rectangle, kTopMiddle, kTopLeft, kTopRight);
-    SetMidPoint(rectangle, kRightMiddle, kTopRight, kBottomRight);
-    SetMidPoint(rectangle, kBottomMiddle, kBottomRight, kBottomLeft);
-    SetMidPoint(rectangle, kLeftMiddle, kTopLeft, kBottomLeft);
+    CenterEdgeMiddles(rectangle);
     SetMidPoint(rectangle, kBoxCenter, kTopLeft, kBottomRight);
 }
 

@@ -1,7 +1,6 @@
 #include "tracking/track_object.h"
 
 #include "platform/input.h"
-#include "tracking/point_layouts.h"
 #include "tracking/track_painter.h"
 
 namespace Tracking {
@@ -36,7 +35,6 @@ void CTrackObject::DrawShape(CTrackPainter& painter) {
         case TRACKTYPE_PIE_SIMPLE: return painter.DrawSimplePie(*this);
         case TRACKTYPE_ELLIPSE_IN_RECTANGLE:
         case TRACKTYPE_CIRCLE: return painter.DrawEllipseInRectangle(*this);
-        case TRACKTYPE_RECTANGLE_ROTATABLE: return painter.DrawRotatedRectangle(*this, FramePoint::kStick);
         default: return;
     }
 }
@@ -64,13 +62,13 @@ void CTrackObject::BeginDrag(int index) {
     NotifyDrag(TRACKMSG_POINT_GRAB);
 }
 
-bool CTrackObject::EndDrag() {
+bool CTrackObject::EndDrag(Report report) {
     if (!IsDragging()) return false;
     // The drag ends before it is reported: a host that shows a dialog in its handler lets more mouse moves
     // in, and those must not edit on.
     const int index = CurrentPoint();
     SetCurrentPoint(kNoPoint);
-    if (!silent_) Notify(TRACKMSG_DRAG_END, index);
+    if (!silent_ || report == Report::kEvenIfSilent) Notify(TRACKMSG_DRAG_END, index);
     return true;
 }
 

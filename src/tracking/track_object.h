@@ -114,6 +114,8 @@ public:
     bool OnLButtonUp(POINT /*cursor*/) override { return EndDrag(); }
 
 protected:
+    enum class Report { kUnlessSilent, kEvenIfSilent };
+
     explicit CTrackObject(TrackType type) : type_(type) {}
 
     // By default, the outline that belongs to the track's type and a square on every point.
@@ -130,7 +132,7 @@ protected:
     // The point being dragged or, between drags, the one that a press at the position would grab.
     int ActivePoint(POINT position) { return CurrentPoint() >= 0 ? CurrentPoint() : HitTest(position); }
     void BeginDrag(int index);
-    bool EndDrag();
+    bool EndDrag(Report report = Report::kUnlessSilent);
     void SnapToGrid(SnapMode mode) { gridSnap_.Apply(type_, *this, mode); }
 
     Messages::CMessageReceiver* Receiver() const { return receiver_; }

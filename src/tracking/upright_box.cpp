@@ -41,4 +41,11 @@ void SetBoxHandles(CTrackPoints& points, const DoubleRect& box) {
     for (int index = kTopLeft; index <= kLeftMiddle; ++index) points.Point(index).MoveTo(positions[index]);
 }
 
+void CenterEdgeMiddles(CTrackPoints& points) {
+    for (int corner = kTopLeft; corner <= kBottomLeft; ++corner) {
+        const int next = corner == kBottomLeft ? kTopLeft : corner + 1;
+        points.Point(kTopMiddle + corner).MoveTo(MidPoint(points.Point(corner), points.Point(next)));
+    }
+}
+
 }  // namespace Tracking

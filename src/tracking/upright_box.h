@@ -44,4 +44,7 @@ void SetCorners(CTrackPoints& points, const DoubleRect& box, int first = kTopLef
 // Puts the corners and the edge middles on the box. The centre stays where it is.
 void SetBoxHandles(CTrackPoints& points, const DoubleRect& box);
 
+// Puts each edge middle halfway between its corners. The box need not be upright for this.
+void CenterEdgeMiddles(CTrackPoints& points);
+
 }  // namespace Tracking
