@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "tracking/retired_tracks.h"
+#include "tracking/track_painter.h"
+#include "xml/host_scale.h"
+#include "xml/settings_xml.h"
+
+namespace Core {
+
+// The set of tracks that a host loads as XML, and their look. A track's index is its id and its place in the
+// stack: 0 lies at the bottom.
+class CTrackManagerImp {
+public:
+    // Tracks that leave the set go to `retired`: one of them may be in the middle of a notification.
+    explicit CTrackManagerImp(Tracking::RetiredTracks& retired) : retired_(retired) {}
+
+    // For the tracks that are loaded from now on.
+    void SetReceiver(Messages::CMessageReceiver* receiver) { receiver_ = receiver; }
+
+    // Replaces the set. False when the text gives no track, which leaves the set empty. A throw leaves it as
+    // it was.
+    bool BeginTracks(std::wstring_view text, const HostScale& scale);
+    void DeleteTracks();
+
+    bool HasTracks() const { return !tracks_.empty(); }
+    // Null when there is none at the index.
+    Tracking::CTrackObject* GetTrack(int index) const;
+
+    // These three answer whether there were tracks.
+    bool Draw(HDC dc, const Tracking::ViewMapping& mapping);
+    bool MoveTracks(Tracking::PointXY distance);
+    // A press goes to the topmost track that it hits; any other message goes to all, topmost first.
+    bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
+    Tracking::TrackCursor GetCursor(POINT position);
+
+    void LoadSettings(std::wstring_view text);
+    std::wstring SerializeSettings() const;
+
+private:
+    Tracking::CTrackObject* TopmostTrackAt(POINT position) const;
+    void Broadcast(UINT message, WPARAM wParam, LPARAM lParam);
+
+    Tracking::RetiredTracks& retired_;
+    Messages::CMessageReceiver* receiver_ = nullptr;
+    Tracking::TrackList tracks_;
+    unsigned generation_ = 0;  // changes with the set, so that a walk can tell when a handler has ended it
+    Tracking::CTrackPainter sharedPainter_;
+    XmlUtils::PainterList painters_;  // by track index; in use only while there is one for every track
+};
+
+}  // namespace Core

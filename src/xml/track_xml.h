@@ -1,0 +1,16 @@
+#pragma once
+
+// The text in which a host hands over tracks and gets them back: one <track> element, or any number of them
+// in <trackcompound><set>. Geometry is in host coordinates.
+
+#include <string>
+#include <string_view>
+
+#include "xml/host_scale.h"
+
+namespace XmlUtils {
+
+// Skips an element that describes no track. A text that is not XML gives none at all.
+Tracking::TrackList ReadTrackSet(std::wstring_view text, const HostScale& scale);
+
+}  // namespace XmlUtils

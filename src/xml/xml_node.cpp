@@ -1,0 +1,163 @@
+#include "xml/xml_node.h"
+
+#include <algorithm>
+
+#include "platform/error.h"
+#include "xml/number_text.h"
+
+namespace XmlUtils {
+namespace {
+
+using Platform::ComPtr;
+
+// A DOM call that fails has found nothing. But running out of memory must not pass for that: a default would
+// take the place of what the text says.
+bool Found(HRESULT result) {
+    if (result == E_OUTOFMEMORY) throw Platform::ComError(result);
+    return result == S_OK;
+}
+
+ComPtr<IXMLDOMNode> Relative(IXMLDOMNode* node,
+                             HRESULT (STDMETHODCALLTYPE IXMLDOMNode::*get)(IXMLDOMNode**)) {
+    ComPtr<IXMLDOMNode> relative;
+    return node && Found((node->*get)(&relative)) ? relative : nullptr;
+}
+
+Platform::UniqueBstr StringOf(IXMLDOMNode* node, HRESULT (STDMETHODCALLTYPE IXMLDOMNode::*get)(BSTR*)) {
+    BSTR text = nullptr;
+    return Platform::UniqueBstr(node && Found((node->*get)(&text)) ? text : nullptr);
+}
+
+ComPtr<IXMLDOMDocument> CreateDocument() {
+    CLSID classId;
+    ComPtr<IXMLDOMDocument> document;
+    if (!Found(CLSIDFromProgID(L"Msxml2.DOMDocument", &classId)) ||
+        !Found(CoCreateInstance(classId, nullptr, CLSCTX_ALL, IID_IXMLDOMDocument, &document))) {
+        return nullptr;
+    }
+    document->put_resolveExternals(VARIANT_FALSE);
+    document->put_validateOnParse(VARIANT_FALSE);
+    return document;
+}
+
+// Such a text never reaches the parser, which could expand its entities or fetch what they name. A DOCTYPE
+// can only stand ahead of the first element.
+bool HasDocumentType(std::wstring_view text) {
+    const std::wstring_view markup = text.substr(std::min(text.find(L'<'), text.size()));
+    return (markup.starts_with(L"<!") || markup.starts_with(L"<?")) && markup.find(L"<!DOCTYPE") != text.npos;
+}
+
+wchar_t ToLower(wchar_t character) {
+    return character >= L'A' && character <= L'Z' ? character - L'A' + L'a' : character;
+}
+
+// Puts everything in small letters but the characters of attribute values. No value can hold a '<', so
+// starting afresh at each one keeps a stray quote in a comment or in plain text from doing harm.
+std::wstring WithLowerCaseNames(std::wstring_view xml) {
+    std::wstring text(xml);
+    wchar_t openQuote = 0;
+    bool inReference = false;
+    for (wchar_t& character : text) {
+        if (character == L'<' || character == openQuote) {
+            openQuote = 0;
+            inReference = false;
+        } else if (!openQuote && (character == L'"' || character == L'\'')) {
+            openQuote = character;
+        } else if (character == L'&' || character == L';') {
+            inReference = character == L'&';
+        } else if (!openQuote || inReference) {
+            character = ToLower(character);
+        }
+    }
+    return text;
+}
+
+}  // namespace
+
+CXmlNode::CXmlNode(ComPtr<IXMLDOMNode> node) : node_(std::move(node)) {
+    if (node_) Found(node_->QueryInterface(IID_IXMLDOMElement, &element_));
+}
+
+CXmlNode CXmlNode::LoadXml(std::wstring_view text) {
+    text = text.substr(0, text.find(L'\0'));
+    if (text.empty() || HasDocumentType(text)) return {};
+
+    const ComPtr<IXMLDOMDocument> document = CreateDocument();
+    if (!document) return {};
+    VARIANT_BOOL loaded = VARIANT_FALSE;
+    if (!Found(document->loadXML(Platform::MakeBstr(text).get(), &loaded)) || !loaded) return {};
+    return CXmlNode(Relative(document.Get(), &IXMLDOMNode::get_firstChild));
+}
+
+CXmlNode CXmlNode::LoadXmlInAnyCase(std::wstring_view text) {
+    return LoadXml(WithLowerCaseNames(text));
+}
+
+std::optional<std::wstring> CXmlNode::FindAttribute(std::wstring_view name) const {
+    Platform::Variant value;
+    if (!element_ || !Found(element_->getAttribute(Platform::MakeBstr(name).get(), &value)) ||
+        value.vt != VT_BSTR) {
+        return std::nullopt;
+    }
+    return std::wstring(Platform::TextOf(value.bstrVal));
+}
+
+std::wstring CXmlNode::GetAttribute(std::wstring_view name, std::wstring_view fallback) const {
+    return FindAttribute(name).value_or(std::wstring(fallback));
+}
+
+double CXmlNode::GetDouble(std::wstring_view name, double fallback) const {
+    const auto text = FindAttribute(name);
+    return text ? ParseDouble(*text) : fallback;
+}
+
+int CXmlNode::GetInt(std::wstring_view name, int fallback) const {
+    const auto text = FindAttribute(name);
+    return text ? ParseInt(*text) : fallback;
+}
+
+int CXmlNode::GetColor(std::wstring_view name, int fallback) const {
+    const auto text = FindAttribute(name);
+    return text ? ParseColor(*text) : fallback;
+}
+
+std::wstring CXmlNode::GetAttributeOrChildText(std::wstring_view name, std::wstring_view fallback) const {
+    if (auto attribute = FindAttribute(name)) return *std::move(attribute);
+    const CXmlNode child = GetChild(name);
+    return child ? child.GetText() : std::wstring(fallback);
+}
+
+CXmlNode CXmlNode::GetChild(std::wstring_view name) const {
+    const CXmlNode first(Relative(node_.Get(), &IXMLDOMNode::get_firstChild));
+    return first.IsElementNamed(name) ? first : first.NextElementNamed(name);
+}
+
+std::vector<CXmlNode> CXmlNode::GetNodes(std::wstring_view name) const {
+    std::vector<CXmlNode> nodes;
+    for (CXmlNode node = GetChild(name); node; node = node.NextElementNamed(name)) nodes.push_back(node);
+    return nodes;
+}
+
+std::wstring CXmlNode::GetText() const {
+    return std::wstring(Platform::TextOf(StringOf(node_.Get(), &IXMLDOMNode::get_text).get()));
+}
+
+bool CXmlNode::IsElementNamed(std::wstring_view name) const {
+    return element_ && Platform::TextOf(StringOf(node_.Get(), &IXMLDOMNode::get_nodeName).get()) == name;
+}
+
+CXmlNode CXmlNode::NextElementNamed(std::wstring_view name) const {
+    CXmlNode sibling = *this;
+    do {
+        sibling = CXmlNode(Relative(sibling.node_.Get(), &IXMLDOMNode::get_nextSibling));
+    } while (sibling && !sibling.IsElementNamed(name));
+    return sibling;
+}
+
+std::wstring ToLowerAscii(std::wstring_view text) {
+    std::wstring lower(text);
+    std::ranges::transform(lower, lower.begin(), ToLower);
+    return lower;
+}
+
+}  // namespace XmlUtils
