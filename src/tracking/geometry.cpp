@@ -44,6 +44,11 @@ double PointDistance(PointXY a, PointXY b) {
     return std::hypot(b.x - a.x, b.y - a.y);
 }
 
+double DistanceRatio(PointXY center, PointXY point, PointXY reference) {
+    const double unit = PointDistance(center, reference);
+    return unit < kMinLength ? 1.0 : PointDistance(center, point) / unit;
+}
+
 double VectorAngle(PointXY from, PointXY to) {
     const double length = PointDistance(from, to);
     if (length < kMinLength) return 0;
@@ -52,12 +57,11 @@ double VectorAngle(PointXY from, PointXY to) {
 }
 
 PointXY EllipsePointAtAngle(double radiusX, double radiusY, double angle) {
-    const double cosine = std::cos(angle);
-    const double sine = std::sin(angle);
-    const PointXY scaled{radiusY * cosine, radiusX * sine};
-    const double divisor = std::sqrt(Dot(scaled, scaled));
-    if (divisor < kMinLength) return {};
-    return {radiusX * radiusY * cosine / divisor, radiusX * radiusY * sine / divisor};
+    // The same direction on the unit circle that the ellipse is stretched from.
+    const PointXY direction{radiusY * std::cos(angle), radiusX * std::sin(angle)};
+    const double length = PointDistance({}, direction);
+    if (length < kMinLength) return {};
+    return {radiusX * (direction.x / length), radiusY * (direction.y / length)};
 }
 
 bool IsNearSegmentD(PointXY start, PointXY end, PointXY point, double tolerance) {

@@ -53,7 +53,7 @@ struct DoubleRect {
 };
 
 constexpr double ToRadians(double degrees) {
-    return degrees * kPi / 180;
+    return degrees * (kPi / 180);
 }
 
 constexpr double ToDegrees(double radians) {
@@ -85,6 +85,9 @@ bool ContainsInclusive(const RECT& rect, POINT point);
 [[nodiscard]] PointXY RotatePoint(PointXY point, PointXY center, double angle);
 
 double PointDistance(PointXY a, PointXY b);
+
+// How far `point` is from `center`, in distances of `reference` from it; 1 when the reference has none.
+double DistanceRatio(PointXY center, PointXY point, PointXY reference);
 
 // The direction from one point to another in -π..π; 0 when they are closer than kMinLength.
 double VectorAngle(PointXY from, PointXY to);

@@ -34,6 +34,8 @@ public:
     // Replaces the track's points. Both angles are radians; the box is taken as it is, even inside out.
     void Init(const DoubleRect& box, double angle, double stickAngle);
 
+    double StickAngle() const { return stickAngle_; }
+
     // While the box grows, a drag pulls the bottom-right corner whatever was grabbed, so that the user can
     // draw it out from a point. Init turns this on for a box with a side below one unit.
     bool IsGrowing() const { return growing_; }

@@ -33,8 +33,7 @@ ArcAngles ArcPoints::Angles() const {
 }
 
 double ArcPoints::Ratio() const {
-    const double outer = PointDistance(center, end);
-    return outer < kMinLength ? 1.0 : PointDistance(center, innerEnd) / outer;
+    return DistanceRatio(center, innerEnd, end);
 }
 
 ArcPoints ArcPointsOf(const CTrackObject& track) {

@@ -5,6 +5,13 @@
 
 namespace Tracking {
 
+bool IExternalBounding::BreaksLimits(const DoubleRect& box) const {
+    const double halfWidth = box.Width() * 0.5;
+    const double halfHeight = box.Height() * 0.5;
+    return (maximum_.enabled && (halfWidth >= maximum_.width || halfHeight >= maximum_.height)) ||
+           (minimum_.enabled && (halfWidth <= minimum_.width || halfHeight <= minimum_.height));
+}
+
 bool CTrackObject::Draw(CTrackPainter& painter, const ViewMapping& mapping) {
     mapping_ = mapping;
     if (Count() == 0) return false;

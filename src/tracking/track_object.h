@@ -40,6 +40,7 @@ struct TrackCursor {
 
 inline constexpr TrackCursor kMoveCursor{TrackCursorKind::kSizeAll, TrackHitKind::kBody};
 inline constexpr TrackCursor kHandleCursor{TrackCursorKind::kHand, TrackHitKind::kHandle};
+inline constexpr TrackCursor kInsertCursor{TrackCursorKind::kCross, TrackHitKind::kNothing};
 inline constexpr TrackCursor kRotateCursor{TrackCursorKind::kRotate, TrackHitKind::kRotation};
 
 // Each handler takes the cursor in window coordinates and answers whether the message concerned it.
@@ -73,6 +74,10 @@ protected:
 
     ~IExternalBounding() = default;
 
+    // The limits are for half the width and half the height, signed; reaching one already breaks it.
+    bool BreaksLimits(const DoubleRect& box) const;
+
+private:
     SizeLimit minimum_;
     SizeLimit maximum_;
 };

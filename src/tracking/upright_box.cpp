@@ -1,5 +1,7 @@
 #include "tracking/upright_box.h"
 
+#include <algorithm>
+
 namespace Tracking {
 
 std::array<PointXY, 9> BoxPoints(const DoubleRect& box) {
@@ -27,6 +29,12 @@ DoubleRect DragBoxPoint(DoubleRect box, int index, PointXY position) {
     if (index == kTopRight || index == kRightMiddle || index == kBottomRight) box.right = position.x;
     if (index == kBottomLeft || index == kBottomMiddle || index == kBottomRight) box.bottom = position.y;
     return box;
+}
+
+DoubleRect SimilarBox(const DoubleRect& model, PointXY center, double halfDiagonal) {
+    const PointXY half = PointXY{model.Width(), model.Height()} * 0.5;
+    const PointXY scaled = half * (halfDiagonal / std::max(PointDistance({}, half), kMinLength));
+    return DoubleRect::Around(center, scaled.x, scaled.y);
 }
 
 void SetCorners(CTrackPoints& points, const DoubleRect& box, int first) {

@@ -21,8 +21,14 @@ enum BoxPoint : int {
     kBoxCenter,
 };
 
+inline constexpr int kCornerCount = 4;
+
 constexpr bool IsCorner(int index) {
     return index >= kTopLeft && index <= kBottomLeft;
+}
+
+constexpr int OppositeCorner(int corner) {
+    return (corner + 2) % kCornerCount;
 }
 
 constexpr bool IsEdgeMiddle(int index) {
@@ -37,6 +43,10 @@ DoubleRect CornerBox(const CTrackPoints& points);
 
 // The box after the given corner or edge has been dragged to `position`.
 [[nodiscard]] DoubleRect DragBoxPoint(DoubleRect box, int index, PointXY position);
+
+// The box of the model's proportions and orientation whose corners lie `halfDiagonal` from the centre.
+// A model without size gives a box without size.
+[[nodiscard]] DoubleRect SimilarBox(const DoubleRect& model, PointXY center, double halfDiagonal);
 
 // Puts the four corners on the box. They are points `first` to `first + 3`.
 void SetCorners(CTrackPoints& points, const DoubleRect& box, int first = kTopLeft);

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "tracking/track_object.h"
+#include "tracking/track_geometry.h"
 
 // Converts between host coordinates, the pixels of the host's frame, and image coordinates, those of the
 // same frame resampled to square pixels. Its factories make tracks from geometry in host coordinates.
 struct HostScale {
     using PointXY = Tracking::PointXY;
     using DoubleRect = Tracking::DoubleRect;
+    using ArcAngles = Tracking::ArcAngles;
     using TrackPtr = Tracking::TrackPtr;
 
     double aspect = 0;  // the frame's display aspect; without one, nothing is converted
@@ -26,7 +27,29 @@ struct HostScale {
     bool HasAspect() const { return aspect >= 0.001; }
 
     // shape_factories.cpp
+    TrackPtr CreatePointTrack(PointXY point) const;
+    TrackPtr CreateLineTrack(PointXY start, PointXY end) const;
+    TrackPtr CreateEllipseTrack(const DoubleRect& box) const;
     TrackPtr CreateRectangleTrack(const DoubleRect& box) const;
+    TrackPtr CreateRectangleFixedSizeTrack(const DoubleRect& box) const;
+    TrackPtr CreateRectangleFixedAspectTrack(const DoubleRect& box) const;
+    TrackPtr CreateEllipseInRectangleTrack(const DoubleRect& box) const;
+    TrackPtr CreateCircleTrack(PointXY center, double radius) const;
+    // The angles are not converted: they are directions in the image.
+    TrackPtr CreatePieTrack(const DoubleRect& box, ArcAngles angles) const;
+    TrackPtr CreateSectorTrack(const DoubleRect& box, ArcAngles angles, double ratio) const;
+    TrackPtr CreatePieSimpleTrack(PointXY center, double radius, ArcAngles angles) const;
+    TrackPtr CreateSectorSimpleTrack(PointXY center, double radius, double innerRadius,
+                                     ArcAngles angles) const;
+    // The stick angle of these two is in radians, for hosts as well.
+    TrackPtr CreateRectangleRotatableTrack(const DoubleRect& box, double degrees, double stickAngle) const;
+    TrackPtr CreateRectangleRotatableFixedAspectTrack(const DoubleRect& box, double degrees,
+                                                      double stickAngle, int noResize = 0,
+                                                      int sizesMode = 0) const;
+    // These three take image coordinates.
+    static TrackPtr CreatePolylineTrack(std::span<const PointXY> points);
+    static TrackPtr CreatePolygonTrack(std::span<const PointXY> points);
+    static TrackPtr CreateTrajectoryPolylineTrack(std::span<const PointXY> points);
 
 private:
     double Convert(double value, LONG from, LONG to) const;

@@ -12,13 +12,9 @@ public:
     void Init(const DoubleRect& box);
 
     bool OnLButtonDown(POINT cursor) override;
-    bool OnMouseMove(POINT cursor) override;
 
 private:
-    void Move(PointXY position);
-    void Resize(PointXY position);
-
-    PointXY grabOffset_;  // from the top-left corner to the last press
+    void Edit(PointXY position) override;
 };
 
 }  // namespace Tracking

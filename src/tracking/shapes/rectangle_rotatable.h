@@ -12,6 +12,8 @@ public:
     // Both angles are radians.
     void Init(const DoubleRect& box, double angle, double stickAngle) { frame_.Init(box, angle, stickAngle); }
 
+    double StickAngle() const { return frame_.StickAngle(); }
+
     int HitTest(POINT position) override { return frame_.HitTest(position, ScreenToWorld(position)); }
     TrackCursor GetCursor(POINT position) override { return frame_.CursorFor(ActivePoint(position)); }
 

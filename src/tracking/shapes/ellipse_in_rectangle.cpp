@@ -1,0 +1,32 @@
+#include "tracking/shapes/ellipse_in_rectangle.h"
+
+#include "tracking/point_layouts.h"
+#include "tracking/shapes/oval.h"
+#include "tracking/upright_box.h"
+
+namespace Tracking {
+
+void CTrackObjectEllipseInRectangle::Init(const DoubleRect& box) {
+    LayOut(box, RoundPoint::kCenter);
+}
+
+void CTrackObjectEllipseInRectangle::Edit(PointXY position) {
+    SetCorners(*this, DragBoxPoint(CornerBox(*this), CurrentPoint(), position));
+    CenterBodyPoint();
+    SnapToGrid(SnapMode::kEdit);
+}
+
+void CTrackObjectCircle::Init(const DoubleRect& box) {
+    LayOut(box, RoundPoint::kCenter);
+}
+
+void CTrackObjectCircle::Edit(PointXY position) {
+    Oval oval = Oval::In(CornerBox(*this)).ScaleAboutCenter(Point(CurrentPoint()), position);
+    // A collapsed circle grows again, out to the cursor.
+    for (double* radius : {&oval.radii.x, &oval.radii.y}) {
+        if (*radius < kMinRadius) *radius = PointDistance(oval.center, position);
+    }
+    SetCorners(*this, oval.Box());
+}
+
+}  // namespace Tracking
