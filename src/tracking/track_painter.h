@@ -9,6 +9,8 @@
 
 namespace Tracking {
 
+struct EditedText;
+
 struct PainterStyle {
     int width;
     int penStyle;    // PS_*
@@ -56,6 +58,11 @@ public:
     // On the first `count` points; on all when it is negative.
     void DrawHandleSquares(const CTrackPoints& track, int count, int halfSize = 3) const;
     void DrawTrajectoryHandles(const CTrackPoints& track, int count, int diameter) const;
+
+    // text/text_painting.cpp
+    void DrawTextBox(const CTrackPoints& track) const;
+    void DrawRotatedTextBox(const CTrackPoints& track) const;
+    void DrawEditedText(const EditedText& text) const;
 
 private:
     void Select(const PainterStyle& style);

@@ -1,6 +1,10 @@
 #pragma once
 
 #include "tracking/track_geometry.h"
+#include <string_view>
+
+#include "tracking/text/text_style.h"
+#include "tracking/track_object.h"
 
 // Converts between host coordinates, the pixels of the host's frame, and image coordinates, those of the
 // same frame resampled to square pixels. Its factories make tracks from geometry in host coordinates.
@@ -50,6 +54,13 @@ struct HostScale {
     static TrackPtr CreatePolylineTrack(std::span<const PointXY> points);
     static TrackPtr CreatePolygonTrack(std::span<const PointXY> points);
     static TrackPtr CreateTrajectoryPolylineTrack(std::span<const PointXY> points);
+
+    // text_factories.cpp. Both angles are degrees.
+    TrackPtr CreateTextTrack(const DoubleRect& box, std::wstring_view text, const Tracking::TextStyle& style,
+                             const Tracking::TextOptions& options = {}) const;
+    TrackPtr CreateTextRotatableTrack(const DoubleRect& box, double angle, double stickAngle,
+                                      std::wstring_view text, const Tracking::TextStyle& style,
+                                      const Tracking::TextOptions& options = {}) const;
 
 private:
     double Convert(double value, LONG from, LONG to) const;

@@ -1,0 +1,115 @@
+// The keyboard on a text track, with the clipboard and the input method.
+
+#include "platform/clipboard.h"
+#include "platform/input.h"
+#include "tracking/text/characters.h"
+#include "tracking/text/text_track.h"
+
+namespace Tracking {
+namespace {
+
+bool IsCaretKey(WPARAM key) {
+    return key >= VK_END && key <= VK_DOWN;  // with Home and the other arrows between them
+}
+
+}  // namespace
+
+void CTrackObjectText::OnKeyDown(WPARAM key) {
+    if (!editing_) return;
+    if (IsTypingKey(key) && Platform::IsKeyDown(VK_CONTROL)) return OnShortcut(key);
+    if (!ApplyKey(key)) return;
+    if (key != VK_SHIFT && key != VK_CONTROL) editor_.FollowCaret();
+    FitShapeToText();
+    // Hosts get this for a key that changes nothing too, even Shift alone.
+    NotifyText(TRACKMSG_TEXT_CHANGE);
+}
+
+// This and the three below answer false for a key that cannot act, and so goes unreported.
+bool CTrackObjectText::ApplyKey(WPARAM key) {
+    if (IsCaretKey(key)) return MoveCaret(key);
+    if (key == VK_ESCAPE) {
+        editor_.CollapseToSelectionEnd();
+        EndEdit();
+    } else if (IsTypingKey(key) || key == VK_BACK || key == VK_DELETE || key == VK_SPACE ||
+               key == VK_RETURN) {
+        if (!EditText(key)) {
+            if (key == VK_DELETE) FitShapeToText();
+            return false;
+        }
+        LayoutText();
+    }
+    return true;
+}
+
+bool CTrackObjectText::MoveCaret(WPARAM key) {
+    using enum CTextEditor::Direction;
+    if (Platform::IsKeyDown(VK_SHIFT)) editor_.StartSelecting();
+    switch (key) {
+        case VK_LEFT: editor_.MoveLeft(); break;
+        case VK_RIGHT: editor_.MoveRight(); break;
+        case VK_HOME: editor_.MoveTo({0}); break;
+        case VK_END: editor_.MoveTo({Text().size()}); break;
+        default: return editor_.MoveByLine(key == VK_UP ? kUp : kDown, lines_, style_.Horizontal());
+    }
+    return true;
+}
+
+bool CTrackObjectText::EditText(WPARAM key) {
+    switch (key) {
+        case VK_BACK: return editor_.EraseBackward();
+        case VK_DELETE: return editor_.EraseForward();
+        case VK_SPACE: editor_.ReplaceSelection(L" "); return true;
+        case VK_RETURN: editor_.Insert(kLineEnd); return true;
+        default: return TypeKey(key);
+    }
+}
+
+bool CTrackObjectText::TypeKey(WPARAM key) {
+    const bool erased = editor_.EraseSelection();
+    const std::optional<wchar_t> character = CharacterOf(TranslateKey(key));
+    if (character) editor_.Type(*character);
+    return erased || character;
+}
+
+std::optional<wchar_t> CTrackObjectText::CharacterOf(KeyTranslation key) {
+    return key.isOneCharacter ? std::optional(key.first) : std::nullopt;
+}
+
+void CTrackObjectText::OnShortcut(WPARAM key) {
+    if (key == 'C') CopySelection();
+    if (key == 'X') CutSelection();
+    if (key == 'V') PasteClipboard();
+}
+
+bool CTrackObjectText::CopySelection() const {
+    return !editor_.Selection().IsEmpty() && Platform::SetClipboardText(editor_.SelectedText());
+}
+
+void CTrackObjectText::CutSelection() {
+    if (!CopySelection()) return;
+    editor_.EraseSelection();
+    LayoutText();
+    FitShapeToText();
+    NotifyText(TRACKMSG_TEXT_CHANGE);
+}
+
+void CTrackObjectText::PasteClipboard() {
+    const std::optional<std::wstring> text = Platform::GetClipboardText();
+    if (!text) return;
+    editor_.ReplaceSelection(*text);
+    LayoutText();
+    NotifyText(TRACKMSG_TEXT_CHANGE);
+}
+
+// A composition can end after the editing has, and still counts.
+void CTrackObjectText::InsertImeResult() {
+    const std::wstring result = ime_.GetImeResult();
+    if (result.empty()) return;
+    editor_.Insert(result);
+    editor_.Deselect();
+    LayoutText();
+    FitShapeToText();
+    NotifyText(TRACKMSG_TEXT_CHANGE);
+}
+
+}  // namespace Tracking

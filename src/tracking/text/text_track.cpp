@@ -1,0 +1,117 @@
+#include "tracking/text/text_track.h"
+
+#include <cmath>
+
+#include "platform/input.h"
+#include "tracking/text/text_painting.h"
+#include "tracking/track_painter.h"
+#include "tracking/upright_box.h"
+
+namespace Tracking {
+
+void CTrackObjectText::Init(const DoubleRect& box, std::wstring_view text, const TextStyle& style) {
+    Assign(BoxPoints(InitText(box, text, style)));
+}
+
+DoubleRect CTrackObjectText::InitText(DoubleRect box, std::wstring_view text, const TextStyle& style) {
+    editor_ = CTextEditor(text);
+    style_ = style;
+    autoSize_ = box.right < 0 && box.bottom < 0;
+    growing_ = autoSize_ || std::abs(box.Width()) < 1 || std::abs(box.Height()) < 1;
+    return autoSize_ ? DoubleRect{box.left, box.top, box.left + style.fontSize, box.top + style.fontSize}
+                     : box;
+}
+
+void CTrackObjectText::EndEdit() {
+    if (std::exchange(editing_, false)) NotifyText(TRACKMSG_TEXT_EDIT_END);
+}
+
+void CTrackObjectText::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_LBUTTONDBLCLK: return OnDoubleClick(Platform::PointOfMessage(lParam));
+        case WM_MOUSELEAVE: return editor_.StopSelecting();
+        case WM_KEYDOWN: return OnKeyDown(wParam);
+        case WM_KEYUP:
+            if (wParam == VK_SHIFT) editor_.StopSelecting();
+            return;
+        case WM_IME_ENDCOMPOSITION: return InsertImeResult();
+        case WM_KILLFOCUS: return EndEdit();
+        case WM_DESTROY: return lines_.clear();
+        default: return RouteMouseMessage(message, lParam);
+    }
+}
+
+void CTrackObjectText::DrawShape(CTrackPainter& painter) {
+    if (!std::exchange(painted_, true) && autoSize_) {
+        const DoubleRect mapped = CornerBox(*this);
+        LayoutText();
+        // The window coordinates are those of the box before it was sized. The next paint shows it.
+        if (CornerBox(*this) != mapped) return;
+    }
+    painter.DrawTextBox(*this);
+    DrawTextWhileEditing(painter);
+}
+
+void CTrackObjectText::DrawHandles(CTrackPainter& painter) {
+    if (ShowsHandles()) painter.DrawHandleSquares(*this, kLeftMiddle + 1);
+}
+
+void CTrackObjectText::DrawTextWhileEditing(const CTrackPainter& painter) {
+    UpdateZoom();
+    if (!editing_) return;
+    painter.DrawEditedText(
+        {lines_, style_, WindowFrame(), zoom_, editor_.Selection(), editor_.Caret(), options_.drawText});
+}
+
+void CTrackObjectText::UpdateZoom() {
+    const double width = ImageFrame().box.Width();
+    if (width > 0) zoom_ = WindowFrame().box.Width() / width;
+}
+
+TurnedBox CTrackObjectText::ImageFrame() const {
+    const DoubleRect box = DoubleRect::Spanning(Point(kTopLeft), Point(kBottomRight));
+    return {box, box.Center(), 0};
+}
+
+TurnedBox CTrackObjectText::WindowFrame() const {
+    const DoubleRect box =
+        DoubleRect::Spanning(ToPointXY(Point(kTopLeft).Screen()), ToPointXY(Point(kBottomRight).Screen()));
+    return {box, box.Center(), 0};
+}
+
+void CTrackObjectText::LayoutText() {
+    lines_.clear();
+    if (!painted_) return;
+    lines_ = BuildLines();
+    if (autoSize_ && !style_.IsStretched()) AutoSize();
+}
+
+TextLines CTrackObjectText::BuildLines() const {
+    return BreakLines(ImageFrame().box.Width(), 0);
+}
+
+TextLines CTrackObjectText::BreakLines(double width, double tolerance) const {
+    if (autoSize_ || style_.IsStretched()) return SplitParagraphs(Text());
+    const CTextFont font(style_);
+    if (!font.IsValid() || style_.fontSize > width + tolerance) return {};
+    return WrapLines(SplitParagraphs(Text()), font, width);
+}
+
+PointXY CTrackObjectText::MeasureText() const {
+    const CTextFont font(style_);
+    const size_t paragraphs = std::ranges::count(Text(), L'\r') + 1;
+    const auto lineCount = static_cast<double>(std::max(lines_.size(), paragraphs));
+    return {MaxLineWidth(lines_, font), lineCount * font.LineHeight()};
+}
+
+void CTrackObjectText::AutoSize() {
+    PointXY size = PointXY{1, 1} * style_.fontSize;
+    if (!Text().empty()) {
+        size = MeasureText();
+        size.x = std::max(size.x, MinimumSide(style_));
+    }
+    const PointXY corner = Point(kTopLeft);
+    SetBoxHandles(*this, {corner.x, corner.y, corner.x + size.x, corner.y + size.y});
+}
+
+}  // namespace Tracking
