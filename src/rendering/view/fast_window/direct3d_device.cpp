@@ -1,0 +1,135 @@
+#include "rendering/view/fast_window/direct3d_device.h"
+
+#include <algorithm>
+
+namespace ImageRendering {
+namespace {
+
+struct Vertex {
+    float x, y, z, rhw;
+    float u, v;
+};
+
+constexpr DWORD kVertexFormat = D3DFVF_XYZRHW | D3DFVF_TEX1;
+
+// Without the last flag, Direct3D would drop the host's floating-point unit to single precision.
+constexpr DWORD kBehavior =
+    D3DCREATE_HARDWARE_VERTEXPROCESSING | D3DCREATE_MULTITHREADED | D3DCREATE_FPU_PRESERVE;
+
+Platform::ComPtr<IDirect3D9> StartDirect3D(HMODULE library) {
+    Platform::ComPtr<IDirect3D9> direct3D;
+    if (const FARPROC entry = GetProcAddress(library, "Direct3DCreate9")) {
+        const auto create = reinterpret_cast<decltype(&Direct3DCreate9)>(reinterpret_cast<void*>(entry));
+        *direct3D.GetAddressOf() = create(D3D_SDK_VERSION);
+    }
+    return direct3D;
+}
+
+}  // namespace
+
+std::unique_ptr<Direct3DDevice> Direct3DDevice::Open(HWND window) {
+    std::unique_ptr<Direct3DDevice> device(new Direct3DDevice(window));
+    return device->Create() ? std::move(device) : nullptr;
+}
+
+bool Direct3DDevice::Create() {
+    // Not linked in, so that the control loads on a system without Direct3D.
+    library_.reset(LoadLibraryW(L"d3d9.dll"));
+    const auto direct3D = library_ ? StartDirect3D(library_.get()) : nullptr;
+    D3DCAPS9 caps{};
+    if (!direct3D || FAILED(direct3D->GetDeviceCaps(D3DADAPTER_DEFAULT, D3DDEVTYPE_HAL, &caps)) ||
+        caps.VertexProcessingCaps == 0) {
+        return false;
+    }
+
+    bufferSize_ = WindowSize();
+    D3DPRESENT_PARAMETERS parameters = PresentParameters();
+    if (FAILED(direct3D->CreateDevice(D3DADAPTER_DEFAULT, D3DDEVTYPE_HAL, window_, kBehavior, &parameters,
+                                      &device_))) {
+        return false;
+    }
+    SetRenderStates();
+    return true;
+}
+
+SIZE Direct3DDevice::WindowSize() const {
+    RECT rect{};
+    GetWindowRect(window_, &rect);
+    return {std::max(1L, rect.right - rect.left), std::max(1L, rect.bottom - rect.top)};
+}
+
+bool Direct3DDevice::IsOutgrown() const {
+    const SIZE size = WindowSize();
+    return size.cx > bufferSize_.cx || size.cy > bufferSize_.cy;
+}
+
+bool Direct3DDevice::Reset() {
+    if (device_->TestCooperativeLevel() == D3DERR_DEVICELOST) return false;
+
+    bufferSize_ = WindowSize();
+    D3DPRESENT_PARAMETERS parameters = PresentParameters();
+    parameters.Windowed = (GetWindowLongW(window_, GWL_STYLE) & WS_POPUP) == 0;
+    if (FAILED(device_->Reset(&parameters))) return false;
+    SetRenderStates();
+    return true;
+}
+
+D3DPRESENT_PARAMETERS Direct3DDevice::PresentParameters() const {
+    D3DPRESENT_PARAMETERS parameters{};
+    parameters.BackBufferWidth = bufferSize_.cx;
+    parameters.BackBufferHeight = bufferSize_.cy;
+    parameters.BackBufferFormat = D3DFMT_X8R8G8B8;
+    parameters.BackBufferCount = 1;
+    parameters.SwapEffect = D3DSWAPEFFECT_COPY;  // the only one that may present a part of the buffer
+    parameters.hDeviceWindow = window_;
+    parameters.Windowed = TRUE;
+    parameters.Flags = D3DPRESENTFLAG_LOCKABLE_BACKBUFFER;
+    parameters.PresentationInterval = D3DPRESENT_INTERVAL_IMMEDIATE;
+    return parameters;
+}
+
+void Direct3DDevice::SetRenderStates() const {
+    device_->SetRenderState(D3DRS_LIGHTING, FALSE);
+    device_->SetRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
+    device_->SetRenderState(D3DRS_ZENABLE, D3DZB_FALSE);
+    device_->SetRenderState(D3DRS_SRCBLEND, D3DBLEND_SRCALPHA);
+    device_->SetRenderState(D3DRS_DESTBLEND, D3DBLEND_INVSRCALPHA);
+    device_->SetTextureStageState(0, D3DTSS_ALPHAARG1, D3DTA_TEXTURE);
+    device_->SetFVF(kVertexFormat);
+}
+
+Texture Direct3DDevice::CreateTexture(int size) const {
+    Texture texture;
+    const HRESULT created =
+        device_->CreateTexture(size, size, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED, &texture, nullptr);
+    return SUCCEEDED(created) ? texture : nullptr;
+}
+
+void Direct3DDevice::SetSampling(D3DTEXTUREFILTERTYPE filter, D3DTEXTUREADDRESS addressing) const {
+    for (const auto state : {D3DSAMP_MINFILTER, D3DSAMP_MAGFILTER})
+        device_->SetSamplerState(0, state, filter);
+    for (const auto state : {D3DSAMP_ADDRESSU, D3DSAMP_ADDRESSV})
+        device_->SetSamplerState(0, state, addressing);
+}
+
+void Direct3DDevice::DrawQuad(const Texture& texture, const Tracking::DoubleRect& whole,
+                              const Tracking::DoubleRect& shown) const {
+    const auto corner = [&](double x, double y) {
+        const auto u = static_cast<float>((x - whole.left) / whole.Width());
+        const auto v = static_cast<float>((y - whole.top) / whole.Height());
+        return Vertex{static_cast<float>(x), static_cast<float>(y), 0, 1, u, v};
+    };
+    const Vertex fan[] = {corner(shown.left, shown.top), corner(shown.right, shown.top),
+                          corner(shown.right, shown.bottom), corner(shown.left, shown.bottom)};
+    device_->SetTexture(0, texture.Get());
+    device_->DrawPrimitiveUP(D3DPT_TRIANGLEFAN, 2, fan, sizeof(Vertex));
+    device_->SetTexture(0, nullptr);  // or the device would keep it alive
+}
+
+bool Direct3DDevice::Present() const {
+    const SIZE window = WindowSize();
+    const RECT area{0, 0, std::min(window.cx, bufferSize_.cx), std::min(window.cy, bufferSize_.cy)};
+    return device_->Present(&area, &area, nullptr, nullptr) != D3DERR_DEVICELOST;
+}
+
+}  // namespace ImageRendering
