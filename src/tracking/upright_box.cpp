@@ -33,7 +33,7 @@ DoubleRect DragBoxPoint(DoubleRect box, int index, PointXY position) {
 
 DoubleRect SimilarBox(const DoubleRect& model, PointXY center, double halfDiagonal) {
     const PointXY half = PointXY{model.Width(), model.Height()} * 0.5;
-    const PointXY scaled = half * (halfDiagonal / std::max(PointDistance({}, half), kMinLength));
+    const PointXY scaled = half * halfDiagonal / std::max(PointDistance({}, half), kMinLength);
     return DoubleRect::Around(center, scaled.x, scaled.y);
 }
 

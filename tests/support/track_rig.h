@@ -46,6 +46,14 @@ MATCHER_P4(IsBox, left, top, right, bottom, "") {
 
 using Notifications = std::vector<Messages::TrackMessage>;
 
+// What a track with id 0 sends for a whole drag of one point.
+inline Notifications DragOf(int point, Messages::TrackMessageCode step, int steps = 1) {
+    Notifications drag(steps + 2, {step, point, 0});
+    drag.front().code = Messages::TRACKMSG_POINT_GRAB;
+    drag.back().code = Messages::TRACKMSG_DRAG_END;
+    return drag;
+}
+
 // Stands in for the control around one track: shows it on a white canvas, feeds it mouse messages, and
 // records and redraws on each notification. Image (0, 0) is the canvas's corner, at the given zoom.
 class TrackRig : public Messages::CMessageReceiver {

@@ -66,9 +66,7 @@ TEST_F(RotatableRectangle, StickTurnsItAndTheBodyIsFoundWhereItWent) {
     EXPECT_EQ(track.GetCursor({90, 20}), kRotateCursor);
     rig.Drag({{90, 20}, {190, 77}});
     EXPECT_NEAR(TurnedBoxOf(track).Degrees(), 90, 1e-6);
-    EXPECT_EQ(rig.Take(), (Notifications{{TRACKMSG_POINT_GRAB, kStick, 0},
-                                         {TRACKMSG_SHAPE_EDIT, kStick, 0},
-                                         {TRACKMSG_DRAG_END, kStick, 0}}));
+    EXPECT_EQ(rig.Take(), DragOf(kStick, TRACKMSG_SHAPE_EDIT));
 
     EXPECT_EQ(track.HitTest({50, 60}), kNoPoint);
     EXPECT_EQ(track.HitTest({92, 77}), kPivot);

@@ -33,9 +33,7 @@ TEST_F(RectangleTrack, EachHandleMovesItsOwnEdges) {
 
         const auto points = BoxPoints(expected);
         for (int i = 0; i < track.Count(); ++i) EXPECT_EQ(track.Point(i).World(), points[i]);
-        EXPECT_EQ(rig.Take(), (Notifications{{TRACKMSG_POINT_GRAB, handle, 0},
-                                             {TRACKMSG_SHAPE_EDIT, handle, 0},
-                                             {TRACKMSG_DRAG_END, handle, 0}}));
+        EXPECT_EQ(rig.Take(), DragOf(handle, TRACKMSG_SHAPE_EDIT));
     }
 }
 
