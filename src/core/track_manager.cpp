@@ -25,6 +25,10 @@ void CTrackManagerImp::DeleteTracks() {
     ++generation_;
 }
 
+std::wstring CTrackManagerImp::SerializeTracks(const HostScale& scale) const {
+    return XmlUtils::WriteTrackCompoundXml(tracks_, scale);
+}
+
 CTrackObject* CTrackManagerImp::GetTrack(int index) const {
     return index >= 0 && index < std::ssize(tracks_) ? tracks_[index].get() : nullptr;
 }

@@ -24,6 +24,7 @@ public:
     // it was.
     bool BeginTracks(std::wstring_view text, const HostScale& scale);
     void DeleteTracks();
+    std::wstring SerializeTracks(const HostScale& scale) const;
 
     bool HasTracks() const { return !tracks_.empty(); }
     // Null when there is none at the index.

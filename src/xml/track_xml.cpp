@@ -1,17 +1,11 @@
 #include "xml/track_xml.h"
 
-#include "xml/xml_node.h"
+#include "xml/track_element.h"
 
 namespace XmlUtils {
 namespace {
 
 using namespace Tracking;
-
-TrackPtr CreateTrackFromXml(const CXmlNode& element, const HostScale& scale) {
-    if (ToLowerAscii(element.GetAttribute(L"name")) != L"rectangle") return nullptr;
-    return scale.CreateRectangleTrack({element.GetDouble(L"left"), element.GetDouble(L"top"),
-                                       element.GetDouble(L"right"), element.GetDouble(L"bottom")});
-}
 
 CTrackGridSnap ReadGridSnap(const CXmlNode& sticking, SIZE imageSize) {
     CTrackGridSnap snap;
@@ -31,7 +25,7 @@ CTrackGridSnap ReadGridSnap(const CXmlNode& sticking, SIZE imageSize) {
 TrackList ReadSet(const CXmlNode& set, const HostScale& scale) {
     TrackList tracks;
     for (const CXmlNode& element : set.GetNodes(L"track")) {
-        TrackPtr track = CreateTrackFromXml(element, scale);
+        TrackPtr track = TrackReader(element, scale).CreateTrack();
         if (!track) continue;
         if (const CXmlNode sticking = element.GetChild(L"sticking")) {
             track->SetGridSnap(ReadGridSnap(sticking, scale.image));
@@ -46,13 +40,32 @@ TrackList ReadSet(const CXmlNode& set, const HostScale& scale) {
 TrackList ReadTrackSet(std::wstring_view text, const HostScale& scale) {
     const CXmlNode root = CXmlNode::LoadXmlInAnyCase(text);
     TrackList tracks;
-    if (TrackPtr lone = CreateTrackFromXml(root, scale)) {
+    if (TrackPtr lone = TrackReader(root, scale).CreateTrack()) {
         tracks.push_back(std::move(lone));
     } else {
         tracks = ReadSet(root.GetChild(L"set"), scale);
     }
     for (const TrackPtr& track : tracks) track->SetImageSize(scale.image);
     return tracks;
+}
+
+std::wstring WriteTrackXml(const CTrackObject& track, const HostScale& scale) {
+    CXmlWriter writer;
+    TrackWriter(writer, scale).Track(track);
+    return writer.GetString();
+}
+
+std::wstring WriteTrackCompoundXml(const TrackList& tracks, const HostScale& scale) {
+    if (tracks.empty()) return {};
+    if (tracks.size() == 1) return WriteTrackXml(*tracks.front(), scale);
+
+    CXmlWriter writer;
+    writer.WriteNodeBegin(L"trackcompound");
+    writer.WriteNodeBegin(L"set");
+    for (const TrackPtr& track : tracks) TrackWriter(writer, scale).Track(*track);
+    writer.WriteNodeEnd();
+    writer.WriteNodeEnd();
+    return writer.GetString();
 }
 
 }  // namespace XmlUtils

@@ -13,4 +13,10 @@ namespace XmlUtils {
 // Skips an element that describes no track. A text that is not XML gives none at all.
 Tracking::TrackList ReadTrackSet(std::wstring_view text, const HostScale& scale);
 
+// A track's grid snap is read, but never written.
+std::wstring WriteTrackXml(const Tracking::CTrackObject& track, const HostScale& scale);
+
+// Empty for no tracks. A single track is not wrapped in a set.
+std::wstring WriteTrackCompoundXml(const Tracking::TrackList& tracks, const HostScale& scale);
+
 }  // namespace XmlUtils
