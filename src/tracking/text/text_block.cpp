@@ -15,18 +15,19 @@ constexpr double kCaretLeadWithoutText = 5;
 // Makes a selected empty line visible.
 constexpr double kEmptyBandPerEm = 1.0 / 3;
 
-constexpr int kMaxStretchCorrections = 4;
+// By how much of the width of its box stretched text may fall short.
+constexpr double kStretchShortfall = 0.04;
 
 }  // namespace
 
-CTextBlock::CTextBlock(const TextLines& lines, const TextStyle& style, PointXY boxSize, double zoom)
+CTextBlock::CTextBlock(const TextLines& lines, const TextStyle& style, const TurnedBox& frame, double zoom)
     : lines_(lines),
-      size_(boxSize),
+      size_{frame.box.Width(), frame.box.Height()},
       stretched_(style.IsStretched()),
       horizontal_(style.ShownHorizontal()),
       vertical_(style.Vertical()),
       font_(style, stretched_ ? CTextFont::kOrdinaryEm : zoom * style.fontSize) {
-    if (stretched_) StretchFont();
+    if (stretched_) StretchFont(frame.angle);
 }
 
 std::pair<size_t, size_t> CTextBlock::LinesWithin(const DoubleRect& area) const {
@@ -94,7 +95,7 @@ DoubleRect CTextBlock::CaretBar(TextPosition caret) const {
     return bar(CaretX(lines_[line], caret.offset - lines_[line].start), LineTop(line));
 }
 
-void CTextBlock::StretchFont() {
+void CTextBlock::StretchFont(double angle) {
     if (lines_.empty()) return;
     std::wstring_view widestLine;
     double widest = 0;
@@ -104,14 +105,14 @@ void CTextBlock::StretchFont() {
     }
     const double ordinary = font_.Em().height;
     const double height = ordinary * size_.y / (font_.LineHeight() * static_cast<double>(lines_.size()));
-    font_.Resize({widest > 0 ? ordinary * size_.x / widest : height, height});
+    const EmSize em{widest > 0 ? ordinary * size_.x / widest : height, height};
 
-    // Rounded to the pixels of their new size, the glyphs may add up to more than the box.
-    for (int attempt = 0; attempt < kMaxStretchCorrections; ++attempt) {
-        widest = font_.Width(widestLine);
-        if (widest - Overhang() <= size_.x) break;
-        font_.Resize({font_.Em().width * size_.x / widest, height});
-    }
+    // Rasterised glyphs serve if their rounded widths still fill the box, and if it is upright: not every
+    // rasteriser widens a glyph before it turns it.
+    font_.Resize(em, GlyphForm::kRasterised);
+    const double excess = font_.Width(widestLine) - size_.x;
+    const bool fills = excess <= Overhang() && excess >= -kStretchShortfall * size_.x;
+    if (!fills || angle != 0) font_.Resize(em, GlyphForm::kOutline);
 }
 
 double CTextBlock::LineLeft(const TextLine& line) const {

@@ -3,8 +3,8 @@
 #include <optional>
 #include <utility>
 
-#include "tracking/geometry.h"
 #include "tracking/text/text_editor.h"
+#include "tracking/track_geometry.h"
 
 namespace Tracking {
 
@@ -13,8 +13,8 @@ namespace Tracking {
 // box.
 class CTextBlock {
 public:
-    // Borrows the lines.
-    CTextBlock(const TextLines& lines, const TextStyle& style, PointXY boxSize, double zoom);
+    // Borrows the lines. The frame is in window pixels.
+    CTextBlock(const TextLines& lines, const TextStyle& style, const TurnedBox& frame, double zoom);
 
     const CTextFont& Font() const { return font_; }
 
@@ -34,7 +34,7 @@ public:
     DoubleRect CaretBar(TextPosition caret) const;
 
 private:
-    void StretchFont();
+    void StretchFont(double angle);
     double LineLeft(const TextLine& line) const;
     double LineTop(size_t line) const;
     double CaretX(const TextLine& line, size_t column) const;

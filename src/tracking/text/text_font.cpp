@@ -16,6 +16,10 @@ constexpr double kMarginPerEm = 1.0 / 6;
 
 constexpr double kPointsPerInch = 72;
 
+bool IsDrawable(EmSize em) {
+    return std::min(em.width, em.height) >= kSmallestEm && std::max(em.width, em.height) <= kLargestEm;
+}
+
 std::wstring NameOf(GpFontFamily* family) {
     wchar_t name[LF_FACESIZE] = {};
     DllExports::GdipGetFamilyName(family, name, LANG_NEUTRAL);
@@ -48,28 +52,30 @@ double FontLineHeight(const FontFamily& family, int style) {
 CTextFont::CTextFont(const TextStyle& style, double em) : style_(style.FontStyle()), family_(style.fontName) {
     if (!CreateTextFont(kOrdinaryEm)) family_ = FallbackFamily();
     lineHeightPerEm_ = FontLineHeight(FontFamily(family_.c_str()), style_);
-    Resize({em, em});
+    Resize({em, em}, GlyphForm::kRasterised);
 }
 
-void CTextFont::Resize(EmSize em) {
+void CTextFont::Resize(EmSize em, GlyphForm form) {
     const auto isUsable = [](double size) { return std::isnormal(size) && size > 0; };
     font_.reset();
     em_ = isUsable(em.width) && isUsable(em.height) ? em : EmSize{};
     if (em_.height == 0) return;
 
-    // Glyphs are rounded to the pixels of their size, so what is drawn must be measured just as it is drawn.
-    graphics_.ResetTransform();
-    if (HasDrawableSize()) graphics_.ScaleTransform(Widening(), 1);
-    const double createdEm = HasDrawableSize() ? em.height : kOrdinaryEm;
-    pixelsPerUnit_ = em.width / createdEm;
+    form_ = IsDrawable(em) ? form : GlyphForm::kOutline;
+    const double createdEm = form_ == GlyphForm::kRasterised ? em.height : kOrdinaryEm;
+    scale_ = PointXY{em.width, em.height} / createdEm;
     CreateTextFont(createdEm);
+
+    // Rasterised glyphs must be measured under the transform that they are drawn with.
+    graphics_.ResetTransform();
+    if (form_ == GlyphForm::kRasterised) graphics_.ScaleTransform(static_cast<float>(scale_.x), 1);
 }
 
 double CTextFont::Width(std::wstring_view run) const {
     if (!font_ || run.empty()) return 0;
     RectF bounds;
     graphics_.MeasureString(run.data(), static_cast<int>(run.size()), &*font_, RectF(), &format_, &bounds);
-    return bounds.Width * pixelsPerUnit_;
+    return bounds.Width * scale_.x;
 }
 
 double CTextFont::GapOffset(std::wstring_view line, size_t column) const {
@@ -78,12 +84,16 @@ double CTextFont::GapOffset(std::wstring_view line, size_t column) const {
 }
 
 void CTextFont::Draw(Graphics& graphics, std::wstring_view run, PointF origin, const Brush& brush) const {
-    if (!font_ || !HasDrawableSize()) return;
+    if (!font_ || !IsDrawable(em_)) return;
     const GraphicsState state = graphics.Save();
     graphics.TranslateTransform(origin.X, origin.Y);
-    graphics.ScaleTransform(Widening(), 1);
-    graphics.SetTextRenderingHint(TextRenderingHintAntiAlias);
-    graphics.DrawString(run.data(), static_cast<int>(run.size()), &*font_, PointF(), &format_, &brush);
+    graphics.ScaleTransform(static_cast<float>(scale_.x), static_cast<float>(scale_.y));
+    if (form_ == GlyphForm::kRasterised) {
+        graphics.SetTextRenderingHint(TextRenderingHintAntiAlias);
+        graphics.DrawString(run.data(), static_cast<int>(run.size()), &*font_, PointF(), &format_, &brush);
+    } else {
+        FillOutlines(graphics, run, brush);
+    }
     graphics.Restore(state);
 }
 
@@ -95,8 +105,17 @@ bool CTextFont::CreateTextFont(double em) {
     return font_.has_value();
 }
 
-bool CTextFont::HasDrawableSize() const {
-    return std::min(em_.width, em_.height) >= kSmallestEm && std::max(em_.width, em_.height) <= kLargestEm;
+void CTextFont::FillOutlines(Graphics& graphics, std::wstring_view run, const Brush& brush) const {
+    // Centred on its measured width, the run lands in place whether or not AddString leaves a margin.
+    const auto width = static_cast<float>(Width(run) / scale_.x);
+    StringFormat format(&format_);
+    format.SetAlignment(StringAlignmentCenter);
+    const FontFamily family(family_.c_str());
+    GraphicsPath path(FillModeWinding);
+    path.AddString(run.data(), static_cast<int>(run.size()), &family, style_, font_->GetSize(),
+                   RectF(-width / 2, 0, 2 * width, 0), &format);
+    graphics.SetSmoothingMode(SmoothingModeAntiAlias);
+    graphics.FillPath(&brush, &path);
 }
 
 double MinimumSide(const TextStyle& style) {

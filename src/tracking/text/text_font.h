@@ -6,6 +6,7 @@
 
 #include "platform/gdi_plus.h"
 #include "platform/handles.h"
+#include "tracking/geometry.h"
 #include "tracking/text/text_style.h"
 
 namespace Tracking {
@@ -15,6 +16,9 @@ struct EmSize {
     double width;
     double height;
 };
+
+// Rasterised glyphs look best, but their widths are rounded to whole pixels. Outlines scale exactly.
+enum class GlyphForm { kRasterised, kOutline };
 
 // The font of a text style at some size, and its measurements. It measures on a surface of its own, so it
 // serves between paints too. It must not outlive GDI+: make one where it is needed.
@@ -27,7 +31,7 @@ public:
     CTextFont(const TextStyle& style, double em);
     explicit CTextFont(const TextStyle& style) : CTextFont(style, style.fontSize) {}
 
-    void Resize(EmSize em);
+    void Resize(EmSize em, GlyphForm form);
     EmSize Em() const { return em_; }
 
     // False for a size that is not positive and finite. Such a font measures everything as 0.
@@ -47,14 +51,14 @@ public:
 
 private:
     bool CreateTextFont(double em);
-    bool HasDrawableSize() const;
-    float Widening() const { return static_cast<float>(em_.width / em_.height); }
+    void FillOutlines(Gdiplus::Graphics& graphics, std::wstring_view run, const Gdiplus::Brush& brush) const;
 
     const int style_;
     std::wstring family_;
     double lineHeightPerEm_ = 0;
     EmSize em_{};
-    double pixelsPerUnit_ = 0;  // of what graphics_ measures
+    GlyphForm form_ = GlyphForm::kRasterised;
+    PointXY scale_;  // from the size of font_ to em_
     Platform::UniqueMemoryDC dc_{CreateCompatibleDC(nullptr)};
     Gdiplus::Graphics graphics_{dc_.get()};
     Gdiplus::StringFormat format_{Gdiplus::StringFormatFlagsMeasureTrailingSpaces};

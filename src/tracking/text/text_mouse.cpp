@@ -113,10 +113,10 @@ std::optional<TextPosition> CTrackObjectText::CharIndexFromPoint(POINT cursor) c
     PointXY point = WholeUnits(ScreenToWorld(cursor));
     if (angle != 0) point = WholeUnits(RotatePoint(point, pivot, -angle));
 
-    const DoubleRect shown = WindowFrame().box;
-    const CTextBlock block(lines_, style_, {shown.Width(), shown.Height()}, zoom_);
-    return block.PositionAt({(point.x - box.left) * shown.Width() / box.Width(),
-                             (point.y - box.top) * shown.Height() / box.Height()});
+    const TurnedBox shown = WindowFrame();
+    return CTextBlock(lines_, style_, shown, zoom_)
+        .PositionAt({(point.x - box.left) * shown.box.Width() / box.Width(),
+                     (point.y - box.top) * shown.box.Height() / box.Height()});
 }
 
 }  // namespace Tracking

@@ -155,9 +155,10 @@ void CTrackPainter::DrawEditedText(const EditedText& text) const {
     if (!dc_) return;
     const CTextCanvas canvas(dc_, text.frame);
     if (!canvas.IsVisible()) return;
-    const CTextBlock block(text.lines, text.style, {text.frame.box.Width(), text.frame.box.Height()},
-                           text.zoom);
+    const CTextBlock block(text.lines, text.style, text.frame, text.zoom);
     if (!block.Font().IsValid()) return;
+    // GDI+ may hand its figures on to GDI, where the outline's inverting pen mode would apply to them.
+    const Platform::ScopeExit restore([&, mode = SetROP2(dc_, R2_COPYPEN)] { SetROP2(dc_, mode); });
     if (text.drawGlyphs) canvas.DrawGlyphs(block, text.lines, text.style.fontColor);
     canvas.DrawSelection(block, text.selection);
     canvas.DrawCaret(block.CaretBar(text.caret));
