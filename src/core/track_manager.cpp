@@ -1,13 +1,25 @@
 #include "core/track_manager.h"
 
+#include <algorithm>
 #include <ranges>
 
 #include "platform/input.h"
+#include "tracking/text/text_track.h"
 #include "xml/track_xml.h"
 
 namespace Core {
 
 using namespace Tracking;
+
+template <typename Visit>
+bool CTrackManagerImp::WalkFromTop(Visit visit) {
+    const unsigned generation = generation_;
+    for (size_t left = tracks_.size(); left > 0; --left) {
+        visit(*tracks_[left - 1]);
+        if (generation != generation_) return false;
+    }
+    return true;
+}
 
 bool CTrackManagerImp::BeginTracks(std::wstring_view text, const HostScale& scale) {
     TrackList loaded = XmlUtils::ReadTrackSet(text, scale);
@@ -27,6 +39,12 @@ void CTrackManagerImp::DeleteTracks() {
 
 std::wstring CTrackManagerImp::SerializeTracks(const HostScale& scale) const {
     return XmlUtils::WriteTrackCompoundXml(tracks_, scale);
+}
+
+void CTrackManagerImp::SetTextTracksWindow(HWND window) {
+    for (const TrackPtr& track : tracks_) {
+        if (CTrackObjectText* text = AsTextTrack(track.get())) text->SetWindow(window);
+    }
 }
 
 CTrackObject* CTrackManagerImp::GetTrack(int index) const {
@@ -54,10 +72,13 @@ bool CTrackManagerImp::MoveTracks(PointXY distance) {
 
 bool CTrackManagerImp::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     if (!HasTracks()) return false;
-    if (message != WM_LBUTTONDOWN) {
-        Broadcast(message, wParam, lParam);
-    } else if (CTrackObject* track = TopmostTrackAt(Platform::PointOfMessage(lParam))) {
-        track->OnMessage(message, wParam, lParam);
+    if (message == WM_LBUTTONDOWN) {
+        CTrackObject* track = TopmostTrackAt(Platform::PointOfMessage(lParam));
+        if (track) track->OnMessage(message, wParam, lParam);
+    } else if ((message == WM_LBUTTONDBLCLK || message == WM_IME_ENDCOMPOSITION) && HasSeveralTextTracks()) {
+        RouteToOneTextTrack(message, wParam, lParam);
+    } else {
+        WalkFromTop([&](CTrackObject& track) { track.OnMessage(message, wParam, lParam); });
     }
     return true;
 }
@@ -87,11 +108,29 @@ CTrackObject* CTrackManagerImp::TopmostTrackAt(POINT position) const {
     return nullptr;
 }
 
-void CTrackManagerImp::Broadcast(UINT message, WPARAM wParam, LPARAM lParam) {
-    const unsigned generation = generation_;
-    for (size_t left = tracks_.size(); left > 0 && generation == generation_; --left) {
-        tracks_[left - 1]->OnMessage(message, wParam, lParam);
-    }
+bool CTrackManagerImp::HasSeveralTextTracks() const {
+    return std::ranges::count_if(tracks_, AsTextTrack, &TrackPtr::get) > 1;
+}
+
+void CTrackManagerImp::RouteToOneTextTrack(UINT message, WPARAM wParam, LPARAM lParam) {
+    const bool isDoubleClick = message == WM_LBUTTONDBLCLK;
+    const CTrackObject* chosen = nullptr;
+    WalkFromTop([&](CTrackObject& track) {
+        CTrackObjectText* text = AsTextTrack(&track);
+        if (chosen || !text) return;
+        if (isDoubleClick ? text->HitTest(Platform::PointOfMessage(lParam)) != kNoPoint : text->IsEditing()) {
+            chosen = text;
+        }
+    });
+
+    const auto endOtherEdit = [&](CTrackObject& track) {
+        CTrackObjectText* text = AsTextTrack(&track);
+        if (text && text != chosen) text->EndEdit();
+    };
+    if (isDoubleClick && !WalkFromTop(endOtherEdit)) return;
+    WalkFromTop([&](CTrackObject& track) {
+        if (&track == chosen || !AsTextTrack(&track)) track.OnMessage(message, wParam, lParam);
+    });
 }
 
 }  // namespace Core

@@ -25,6 +25,8 @@ public:
     bool BeginTracks(std::wstring_view text, const HostScale& scale);
     void DeleteTracks();
     std::wstring SerializeTracks(const HostScale& scale) const;
+    // The window whose input method the text tracks of the present set read.
+    void SetTextTracksWindow(HWND window);
 
     bool HasTracks() const { return !tracks_.empty(); }
     // Null when there is none at the index.
@@ -43,7 +45,12 @@ public:
 
 private:
     Tracking::CTrackObject* TopmostTrackAt(POINT position) const;
-    void Broadcast(UINT message, WPARAM wParam, LPARAM lParam);
+    bool HasSeveralTextTracks() const;
+    // Only one text is edited at a time: a double click picks it, and the input method writes to it alone.
+    void RouteToOneTextTrack(UINT message, WPARAM wParam, LPARAM lParam);
+    // Stops, and answers false, when a visit ends the set.
+    template <typename Visit>
+    bool WalkFromTop(Visit visit);
 
     Tracking::RetiredTracks& retired_;
     Messages::CMessageReceiver* receiver_ = nullptr;
