@@ -76,6 +76,7 @@ void CTextEditor::Insert(std::wstring_view text) {
     text_.insert(caret_.offset, text);
     // Otherwise a Shift that is still held would select what has just been typed.
     if (Selection().IsEmpty()) StopSelecting();
+    anchor_ = GapAtOrAfter(text_, anchor_);  // the text has moved under it
     MoveTo({GapAtOrAfter(text_, caret_.offset + text.size())});
 }
 

@@ -47,7 +47,10 @@ double CTrackObjectTextRotatable::GetCaretX() {
 }
 
 bool CTrackObjectTextRotatable::OnLButtonUp(POINT cursor) {
-    if (IsDragging() && CurrentPoint() != FramePoint::kStick) FitShapeToText();
+    if (Options().fitToText && IsDragging() && CurrentPoint() != FramePoint::kStick) {
+        LayoutText();  // the host may have switched fitting on since the last one
+        FitShapeToText();
+    }
     return CTrackObjectText::OnLButtonUp(cursor);
 }
 

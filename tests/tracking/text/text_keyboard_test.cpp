@@ -12,7 +12,7 @@ using namespace std::literals;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-// Added to a key in a script. The key after the last of these comes with Shift released.
+// Added to a key in a script. Shift stays down until a key comes without it.
 constexpr WPARAM kShift = 0x100;
 
 template <typename Rig>
@@ -45,6 +45,7 @@ TEST(TextKeyboard, KeysEditTheText) {
          L"2"},
         {L"\U0001F600a\U0001F600", {VK_BACK, VK_HOME, VK_DELETE}, L"a"},
         {L"\U0001F600\r\nab", {VK_LEFT, VK_UP, '1'}, L"1\U0001F600\r\nab"},
+        {L"\U0001F600a", {kShift | VK_HOME, kShift | VK_RETURN, VK_DELETE}, L"\r\na"},
         // Half a line end takes nothing else along.
         {L"ab\n", {VK_BACK}, L"ab"},
         {L"a\nb", {VK_HOME, VK_DELETE}, L"\nb"},

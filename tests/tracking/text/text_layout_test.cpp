@@ -105,6 +105,14 @@ TEST(TextLayout, FittedBoxThatStartsAsAPointGrowsToTheRightAndStaysThere) {
     EXPECT_THAT(BoxOf(box.track), IsBox(100, 100, 100 + font.Width(L"wide"), 100 + font.LineHeight()));
 }
 
+TEST(TextLayout, BoxThatIsSetToFitLaterFitsOnceItIsMoved) {
+    RotatableText box(L"never edited");
+    box.track.Options().fitToText = true;
+    box.rig.Drag({{100, 100}, {110, 100}});
+    const CTextFont font(RedText());
+    EXPECT_THAT(BoxOf(box.track), IsBox(60, 50, 60 + font.Width(L"never edited"), 50 + font.LineHeight()));
+}
+
 TEST(TextLayout, CaretPositionFollowsAlignmentAndAngle) {
     const CTextFont font(RedText());
     const double margin = 20.0 / 6;
