@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ranges>
 
+#include "core/command_dispatcher.h"
 #include "platform/input.h"
 #include "tracking/text/text_track.h"
 #include "xml/track_xml.h"
@@ -91,6 +92,10 @@ TrackCursor CTrackManagerImp::GetCursor(POINT position) {
         if (cursor.kind != TrackCursorKind::kNone && cursor.hit != TrackHitKind::kNothing) break;
     }
     return cursor;
+}
+
+bool CTrackManagerImp::Command(std::wstring_view text, VARIANT& answer) {
+    return ExecuteBezierCommand(text, answer, tracks_);
 }
 
 void CTrackManagerImp::LoadSettings(std::wstring_view text) {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <windows.h>
+
+#include <oaidl.h>
+
 #include <string>
 #include <string_view>
 
@@ -39,6 +43,9 @@ public:
     bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
     Tracking::TrackCursor GetCursor(POINT position);
+
+    // See ExecuteBezierCommand.
+    bool Command(std::wstring_view text, VARIANT& answer);
 
     void LoadSettings(std::wstring_view text);
     std::wstring SerializeSettings() const;

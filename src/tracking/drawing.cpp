@@ -15,10 +15,6 @@ POINT Truncated(PointXY point) {
     return {ToScreenCoordinate(point.x), ToScreenCoordinate(point.y)};
 }
 
-DoubleRect ToDoubleRect(const RECT& rect) {
-    return DoubleRect::Spanning(ToPointXY({rect.left, rect.top}), ToPointXY({rect.right, rect.bottom}));
-}
-
 // Draws the ellipse of the box from the parameter `start` on through `sweep`, as a polyline.
 void DrawEllipseSegments(HDC dc, const DoubleRect& box, double start, double sweep) {
     const PointXY center = box.Center() + PointXY{0.5, 0.5};
@@ -98,6 +94,11 @@ void DrawRectOutline(HDC dc, const RECT& rect) {
     const auto [left, top, right, bottom] = rect;
     const POINT corners[] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}, {left, top}};
     DrawPointList(dc, corners);
+}
+
+void DrawHandleSquare(HDC dc, POINT center, int halfSize) {
+    if (!IsWithinDrawingLimit(center)) return;
+    Rectangle(dc, center.x - halfSize - 1, center.y - halfSize - 1, center.x + halfSize, center.y + halfSize);
 }
 
 void DrawEllipsePolygon(HDC dc, const RECT& box) {

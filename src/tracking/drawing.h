@@ -37,6 +37,7 @@ enum class Outline { kOpen, kClosed };
 void DrawSegment(HDC dc, POINT start, POINT end);
 void DrawPointList(HDC dc, std::span<const POINT> points, Outline outline = Outline::kOpen);
 void DrawRectOutline(HDC dc, const RECT& rect);
+void DrawHandleSquare(HDC dc, POINT center, int halfSize);
 void DrawEllipsePolygon(HDC dc, const RECT& box);
 
 // Counter-clockwise along the box's ellipse, from the direction of `start` to that of `end`.

@@ -45,6 +45,13 @@ struct DoubleRect {
     double Width() const { return right - left; }
     double Height() const { return bottom - top; }
     PointXY Center() const { return {(left + right) * 0.5, (top + bottom) * 0.5}; }
+    DoubleRect Grown(double margin) const {
+        return {left - margin, top - margin, right + margin, bottom + margin};
+    }
+    // The edges count as inside.
+    bool Contains(PointXY point) const {
+        return left <= point.x && point.x <= right && top <= point.y && point.y <= bottom;
+    }
     void Normalize();
     // Widens a normalised rectangle to take in the point.
     void Include(PointXY point);
@@ -71,6 +78,11 @@ inline PointXY ToPointXY(POINT point) {
 
 inline double Dot(PointXY a, PointXY b) {
     return a.x * b.x + a.y * b.y;
+}
+
+// Normalised.
+inline DoubleRect ToDoubleRect(const RECT& rect) {
+    return DoubleRect::Spanning(ToPointXY({rect.left, rect.top}), ToPointXY({rect.right, rect.bottom}));
 }
 
 inline PointXY MidPoint(PointXY a, PointXY b) {

@@ -108,10 +108,7 @@ void CTrackGridSnap::SnapToImageCenter(CTrackPoints& points) const {
     const PointXY center{imageSize.cx * 0.5, imageSize.cy * 0.5};
     const DoubleRect reach = DoubleRect::Around(center, cellSize * 0.5, cellSize * 0.5);
     TrackVertex& pivot = points.Point(AspectFramePoint::kPivot);
-    if (!(reach.left <= pivot.x && pivot.x <= reach.right && reach.top <= pivot.y &&
-          pivot.y <= reach.bottom)) {
-        return;
-    }
+    if (!reach.Contains(pivot)) return;
     const PointXY shift = center - pivot;
     for (TrackVertex& point : points.Points().first(AspectFramePoint::kPivot)) point.MoveTo(point + shift);
     pivot.MoveTo(center);

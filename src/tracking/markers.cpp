@@ -7,30 +7,57 @@ namespace {
 
 constexpr Gdiplus::ARGB kBlack = 0xFF000000;
 
-Gdiplus::PointF ToPointF(PointXY point) {
-    return {static_cast<float>(point.x), static_cast<float>(point.y)};
-}
-
-void DrawOutlinedDot(Gdiplus::Graphics& graphics, POINT center, double diameter, Gdiplus::ARGB fill) {
-    if (!IsWithinDrawingLimit(center)) return;
-    const auto size = static_cast<float>(diameter);
-    const Gdiplus::RectF box(ToPointF(ToPointXY(center) - PointXY{diameter / 2, diameter / 2}), {size, size});
-    const Gdiplus::Pen outline(kBlack, 2);
-    const Gdiplus::SolidBrush brush(fill);
-    graphics.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
-    graphics.DrawEllipse(&outline, box);
-    graphics.FillEllipse(&brush, box);
-}
-
 }  // namespace
 
+void DrawOutlinedDot(Gdiplus::Graphics& graphics, POINT center, const DotStyle& style) {
+    if (!IsWithinDrawingLimit(center)) return;
+    const auto size = static_cast<float>(style.diameter);
+    const Gdiplus::RectF box(-size / 2, -size / 2, size, size);
+    const Gdiplus::Pen outline(style.outline, 2);
+    const Gdiplus::SolidBrush brush(style.fill);
+    graphics.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
+
+    // Drawn about the origin: far from it, floats are too coarse for a small arc, and flattening one can
+    // recurse until the stack ends.
+    const auto [x, y] = ToPointXY(center);
+    graphics.TranslateTransform(static_cast<float>(x), static_cast<float>(y));
+    graphics.DrawEllipse(&outline, box);
+    graphics.FillEllipse(&brush, box);
+    graphics.ResetTransform();
+}
+
+void DrawShadowedArrow(HDC dc, const Gdiplus::GraphicsPath& path, const ArrowStyle& style) {
+    // In pen widths.
+    const int back = -style.headLength;
+    Gdiplus::GraphicsPath arrowhead;
+    arrowhead.AddLine(0, -1, -2, back);
+    arrowhead.AddLine(-2, back, 2, back);
+    arrowhead.AddLine(2, back, 0, -1);
+    const Gdiplus::CustomLineCap cap(&arrowhead, nullptr);
+
+    Gdiplus::Pen line(style.color, style.width);
+    Gdiplus::Pen shadow(style.shadow, style.width);
+    line.SetStartCap(Gdiplus::LineCapRoundAnchor);
+    for (Gdiplus::Pen* pen : {&line, &shadow}) {
+        pen->SetCustomEndCap(&cap);
+        pen->SetLineJoin(Gdiplus::LineJoinRound);
+    }
+
+    PlainGraphics graphics(dc);
+    graphics.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
+    graphics.TranslateTransform(2, 2);
+    graphics.DrawPath(&shadow, &path);
+    graphics.ResetTransform();
+    graphics.DrawPath(&line, &path);
+}
+
 void DrawRoundMarker(HDC dc, POINT center, double radius) {
-    Gdiplus::Graphics graphics(dc);
-    DrawOutlinedDot(graphics, center, 2 * radius, 0xFF00FF64);
+    PlainGraphics graphics(dc);
+    DrawOutlinedDot(graphics, center, {kBlack, 0xFF00FF64, 2 * radius});
 }
 
 void DrawEllipseDot(Gdiplus::Graphics& graphics, POINT center, double diameter) {
-    DrawOutlinedDot(graphics, center, diameter, 0xFFFF6A00);
+    DrawOutlinedDot(graphics, center, {kBlack, 0xFFFF6A00, diameter});
 }
 
 void DrawArrowPath(HDC dc, std::span<const POINT> points) {
@@ -40,28 +67,7 @@ void DrawArrowPath(HDC dc, std::span<const POINT> points) {
         const auto visible = ClipToDrawingLimit(ToPointXY(points[i - 1]), ToPointXY(points[i]));
         if (visible) path.AddLine(ToPointF(visible->first), ToPointF(visible->second));
     }
-
-    // In pen widths.
-    Gdiplus::GraphicsPath arrowhead;
-    arrowhead.AddLine(0, -1, -2, -4);
-    arrowhead.AddLine(-2, -4, 2, -4);
-    arrowhead.AddLine(2, -4, 0, -1);
-    const Gdiplus::CustomLineCap cap(&arrowhead, nullptr);
-
-    Gdiplus::Pen line(0xFF00FF00, 3);
-    Gdiplus::Pen shadow(kBlack, 3);
-    line.SetStartCap(Gdiplus::LineCapRoundAnchor);
-    for (Gdiplus::Pen* pen : {&line, &shadow}) {
-        pen->SetCustomEndCap(&cap);
-        pen->SetLineJoin(Gdiplus::LineJoinRound);
-    }
-
-    Gdiplus::Graphics graphics(dc);
-    graphics.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
-    graphics.TranslateTransform(2, 2);
-    graphics.DrawPath(&shadow, &path);
-    graphics.ResetTransform();
-    graphics.DrawPath(&line, &path);
+    DrawShadowedArrow(dc, path, {.color = 0xFF00FF00, .shadow = kBlack, .width = 3, .headLength = 4});
 }
 
 }  // namespace Tracking

@@ -103,16 +103,12 @@ void CTrackPainter::DrawTrajectory(const CTrackPoints& track) const {
 
 void CTrackPainter::DrawHandleSquares(const CTrackPoints& track, int count, int halfSize) const {
     if (!dc_) return;
-    for (const POINT point : track.GetScreenPoints(count)) {
-        if (!IsWithinDrawingLimit(point)) continue;
-        Rectangle(dc_, point.x - halfSize - 1, point.y - halfSize - 1, point.x + halfSize,
-                  point.y + halfSize);
-    }
+    for (const POINT point : track.GetScreenPoints(count)) DrawHandleSquare(dc_, point, halfSize);
 }
 
 void CTrackPainter::DrawTrajectoryHandles(const CTrackPoints& track, int count, int diameter) const {
     if (!dc_ || count < 2) return;
-    Gdiplus::Graphics graphics(dc_);
+    PlainGraphics graphics(dc_);
     for (const POINT point : track.GetScreenPoints(count)) DrawEllipseDot(graphics, point, diameter);
 }
 

@@ -64,6 +64,12 @@ public:
     void DrawRotatedTextBox(const CTrackPoints& track) const;
     void DrawEditedText(const EditedText& text) const;
 
+    // curves/bezier_painting.cpp. All but the squares read the style's colours as ARGB, just as they are.
+    void DrawBezierCurve(const CTrackPoints& curve) const;
+    void DrawBezierNodes(const CTrackPoints& curve, int diameter) const;
+    void DrawBezierNodesGdi(const CTrackPoints& curve, int halfSize) const;
+    void DrawMarker(POINT center, int diameter) const;
+
 private:
     void Select(const PainterStyle& style);
     bool CanDraw(const CTrackPoints& track, int neededPoints) const;

@@ -7,11 +7,15 @@
 namespace Tracking {
 namespace {
 
+TrackVertex ToVertex(PointXY point) {
+    return {point};
+}
+
 template <typename Position>
 int FindNear(std::span<const TrackVertex> points, Position positionOf, PointXY target, double tolerance,
-             SearchOrder order) {
+             SearchOrder order, int stride) {
     const int count = static_cast<int>(points.size());
-    for (int step = 0; step < count; ++step) {
+    for (int step = 0; step < count; step += stride) {
         const int index = order == SearchOrder::kFromFirst ? step : count - 1 - step;
         const PointXY distance = positionOf(points[index]) - target;
         if (std::abs(distance.x) < tolerance && std::abs(distance.y) < tolerance) return index;
@@ -23,13 +27,14 @@ int FindNear(std::span<const TrackVertex> points, Position positionOf, PointXY t
 
 void CTrackPoints::Assign(std::span<const PointXY> points) {
     points_.resize(points.size());
-    std::ranges::transform(points, points_.begin(), [](PointXY point) { return TrackVertex{point}; });
+    std::ranges::transform(points, points_.begin(), ToVertex);
     currentPoint_ = kNoPoint;
 }
 
-void CTrackPoints::Insert(int index, PointXY point) {
+void CTrackPoints::InsertRun(int index, std::span<const PointXY> points) {
     if (index < 0 || index > Count()) throw std::out_of_range("track point");
-    points_.insert(points_.begin() + index, TrackVertex{point});
+    const auto inserted = points_.insert(points_.begin() + index, points.size(), TrackVertex{});
+    std::ranges::transform(points, inserted, ToVertex);
 }
 
 void CTrackPoints::Remove(int index, int count) {
@@ -39,12 +44,16 @@ void CTrackPoints::Remove(int index, int count) {
 
 int CTrackPoints::FindPoint(PointXY position, double tolerance, SearchOrder order) const {
     const auto inImage = [](const TrackVertex& point) { return point.World(); };
-    return FindNear(points_, inImage, position, tolerance, order);
+    return FindNear(points_, inImage, position, tolerance, order, 1);
 }
 
 int CTrackPoints::FindScreenPoint(POINT position, int tolerance, SearchOrder order) const {
+    return FindScreenPointAmong(position, tolerance, order, 1);
+}
+
+int CTrackPoints::FindScreenPointAmong(POINT position, int tolerance, SearchOrder order, int stride) const {
     const auto inWindow = [](const TrackVertex& point) { return ToPointXY(point.Screen()); };
-    return FindNear(points_, inWindow, ToPointXY(position), tolerance, order);
+    return FindNear(points_, inWindow, ToPointXY(position), tolerance, order, stride);
 }
 
 void CTrackPoints::Offset(PointXY distance) {

@@ -48,7 +48,8 @@ public:
     // Replaces all points and ends any drag.
     void Assign(std::span<const PointXY> points);
     void Assign(std::initializer_list<PointXY> points) { Assign(std::span(points)); }
-    void Insert(int index, PointXY point);
+    void InsertRun(int index, std::span<const PointXY> points);
+    void Insert(int index, PointXY point) { InsertRun(index, std::span(&point, 1)); }
     void Remove(int index, int count = 1);
 
     int CurrentPoint() const { return currentPoint_; }
@@ -71,6 +72,10 @@ public:
 
     // The window coordinates of the first `count` points, by default of all.
     std::vector<POINT> GetScreenPoints(int count = -1) const;
+
+protected:
+    // Looks only at every `stride`th point, counted from the end at which the search begins.
+    int FindScreenPointAmong(POINT position, int tolerance, SearchOrder order, int stride) const;
 
 private:
     std::span<const TrackVertex> Range(int first, int last) const;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "tracking/track_geometry.h"
 #include <string_view>
 
 #include "tracking/text/text_style.h"
+#include "tracking/track_geometry.h"
 #include "tracking/track_object.h"
 
 // Converts between host coordinates, the pixels of the host's frame, and image coordinates, those of the
@@ -61,6 +61,11 @@ struct HostScale {
     TrackPtr CreateTextRotatableTrack(const DoubleRect& box, double angle, double stickAngle,
                                       std::wstring_view text, const Tracking::TextStyle& style,
                                       const Tracking::TextOptions& options = {}) const;
+
+    // curve_factories.cpp
+    static TrackPtr CreateCubicBezierCurveTrack(std::span<const PointXY> imagePoints, TrackPtr innerTrack,
+                                                double innerFactor);
+    TrackPtr CreateKenBurnsTrack(const DoubleRect& start, const DoubleRect& end) const;
 
 private:
     double Convert(double value, LONG from, LONG to) const;

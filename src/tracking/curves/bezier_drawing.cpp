@@ -1,0 +1,68 @@
+// Which painter draws which element of a curve, and in what order.
+
+#include "tracking/curves/bezier_curve.h"
+#include "tracking/track_painter.h"
+
+namespace Tracking {
+namespace {
+
+// For a painter without the layer that would give a size.
+constexpr int kHandleHalfSize = 3;
+constexpr int kMarkerDiameter = 3;
+
+bool HasLayer(const CTrackPainter& painter, BezierPainterLayer layer) {
+    return static_cast<size_t>(layer) < painter.layers.size();
+}
+
+template <typename DrawElement>
+void DrawWithLayer(CTrackPainter& painter, BezierPainterLayer layer, DrawElement draw) {
+    if (!HasLayer(painter, layer)) return draw(painter);
+    CTrackPainter& own = *painter.layers[static_cast<size_t>(layer)];
+    const auto loan = own.Borrow(painter.DC());
+    draw(own);
+}
+
+}  // namespace
+
+bool CTrackCubicBezierCurve::Draw(CTrackPainter& painter, const ViewMapping& mapping) {
+    using enum BezierPainterLayer;
+    SetMapping(mapping);
+    if (Count() < kMinDrawnPoints) return false;
+    MapToScreen(mapping);
+
+    DrawWithLayer(painter, kFrame, [&](CTrackPainter& layer) { frame_.Draw(layer, mapping); });
+    DrawShape(painter);
+    if (innerTrack_) {
+        DrawWithLayer(painter, kInnerTrack, [&](CTrackPainter& layer) { innerTrack_->Draw(layer, mapping); });
+    }
+    DrawHandles(painter);
+    DrawInnerFactorMarker(painter);
+    return true;
+}
+
+void CTrackCubicBezierCurve::DrawShape(CTrackPainter& painter) {
+    DrawWithLayer(painter, BezierPainterLayer::kCurve,
+                  [&](CTrackPainter& layer) { layer.DrawBezierCurve(*this); });
+}
+
+void CTrackCubicBezierCurve::DrawHandles(CTrackPainter& painter) {
+    if (HasLayer(painter, BezierPainterLayer::kNodes)) {
+        DrawWithLayer(painter, BezierPainterLayer::kNodes,
+                      [&](CTrackPainter& layer) { layer.DrawBezierNodes(*this, layer.points.width); });
+    } else {
+        painter.SelectHandleStyle();
+        painter.DrawBezierNodesGdi(*this, kHandleHalfSize);
+    }
+}
+
+void CTrackCubicBezierCurve::DrawInnerFactorMarker(CTrackPainter& painter) const {
+    const auto [segment, t] = PositionAt(innerFactor_);
+    if (!HasSegment(*this, segment)) return;
+    const POINT center = Mapping().ToScreen(WorldSegment(*this, segment).GetPoint(t));
+    const bool layered = HasLayer(painter, BezierPainterLayer::kMarker);
+    DrawWithLayer(painter, BezierPainterLayer::kMarker, [&](CTrackPainter& layer) {
+        layer.DrawMarker(center, layered ? layer.points.width : kMarkerDiameter);
+    });
+}
+
+}  // namespace Tracking

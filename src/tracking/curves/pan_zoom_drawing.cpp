@@ -1,0 +1,141 @@
+// The look of the pan-and-zoom effect. It is fixed: the painter only lends its device context.
+
+#include <algorithm>
+
+#include "tracking/curves/pan_zoom.h"
+#include "tracking/drawing.h"
+#include "tracking/markers.h"
+#include "tracking/track_painter.h"
+#include "tracking/upright_box.h"
+
+namespace Tracking {
+namespace {
+
+constexpr Gdiplus::ARGB kFrameColors[] = {0xFF7CFC00, 0xFFFF0000};
+constexpr Gdiplus::ARGB kOutlineColor = 0xFF000000;
+constexpr Gdiplus::ARGB kShadeColor = 0x64000000;
+constexpr Gdiplus::ARGB kArrowColor = 0xFFFFFF00;
+
+// All in window pixels.
+constexpr float kOutlineWidth = 4;
+constexpr float kColorWidth = 2;
+constexpr float kArrowWidth = 3;
+constexpr double kBracketDistance = 7;
+constexpr double kBracketArm = 15;
+constexpr double kCrossArm = 7;
+constexpr double kMinArrowSpan = 25;
+constexpr double kArrowGap = 22;  // leaves room for the head and the end frame's cross
+
+DoubleRect ScreenBox(const CTrackPoints& frame) {
+    return ToDoubleRect(frame.GetScreenBounds(kTopLeft, kBottomLeft));
+}
+
+Gdiplus::RectF ToLimitedRect(const DoubleRect& box) {
+    const auto limit = [](double value) { return std::clamp<float>(value, -kDrawingLimit, kDrawingLimit); };
+    return {limit(box.left), limit(box.top), limit(box.right) - limit(box.left),
+            limit(box.bottom) - limit(box.top)};
+}
+
+void DrawLine(Gdiplus::Graphics& graphics, const Gdiplus::Pen& pen, PointXY from, PointXY to) {
+    const auto visible = ClipToDrawingLimit(from, to);
+    if (visible) graphics.DrawLine(&pen, ToPointF(visible->first), ToPointF(visible->second));
+}
+
+// Draws a frame's lines in its colour over a wider black, so that they show on any image.
+class FrameLook {
+public:
+    FrameLook(Gdiplus::Graphics& graphics, Gdiplus::ARGB color)
+        : graphics_(graphics), outline_(kOutlineColor, kOutlineWidth), color_(color, kColorWidth) {}
+
+    void DrawBox(const DoubleRect& box) const {
+        const Gdiplus::RectF rect = ToLimitedRect(box.Grown(kOutlineWidth / 2));
+        graphics_.DrawRectangle(&outline_, rect);
+        graphics_.DrawRectangle(&color_, rect);
+    }
+
+    void DrawBrackets(const DoubleRect& box) const {
+        const auto [left, top, right, bottom] = box.Grown(kBracketDistance);
+        const double behind = kColorWidth / 2;
+        DrawArms({left, top}, {1, 1}, behind, kBracketArm);
+        DrawArms({right, top}, {-1, 1}, behind, kBracketArm);
+        DrawArms({left, bottom}, {1, -1}, behind, kBracketArm);
+        DrawArms({right, bottom}, {-1, -1}, behind, kBracketArm);
+    }
+
+    void DrawCross(const DoubleRect& box) const { DrawArms(box.Center(), {1, 1}, kCrossArm, kCrossArm); }
+
+private:
+    // A horizontal and a vertical line through the joint. The black reaches a pixel further at both ends.
+    void DrawArms(PointXY joint, PointXY direction, double behind, double ahead) const {
+        const auto stroke = [&](const Gdiplus::Pen& pen, double extra) {
+            for (const PointXY arm : {PointXY{direction.x, 0}, PointXY{0, direction.y}}) {
+                DrawLine(graphics_, pen, joint - arm * (behind + extra), joint + arm * (ahead + extra));
+            }
+        };
+        stroke(outline_, 1);
+        stroke(color_, 0);
+    }
+
+    Gdiplus::Graphics& graphics_;
+    const Gdiplus::Pen outline_;
+    const Gdiplus::Pen color_;
+};
+
+void ShadeAround(Gdiplus::Graphics& graphics, const DoubleRect& box, const RECT& window) {
+    const Gdiplus::SolidBrush shade(kShadeColor);
+    graphics.SetClip(ToLimitedRect(box), Gdiplus::CombineModeExclude);
+    graphics.FillRectangle(&shade, ToLimitedRect(ToDoubleRect({0, 0, window.right, window.bottom})));
+    graphics.ResetClip();
+}
+
+void DrawArrow(Gdiplus::Graphics& graphics, PointXY from, PointXY to) {
+    const double span = PointDistance(from, to);
+    if (span < kMinArrowSpan) return;
+
+    // In pen widths.
+    Gdiplus::GraphicsPath arrowhead;
+    arrowhead.AddLine(0, 4, -2, -2);
+    arrowhead.AddLine(-2, -2, 2, -2);
+    arrowhead.AddLine(2, -2, 0, 4);
+    const Gdiplus::CustomLineCap cap(&arrowhead, nullptr);
+
+    graphics.SetCompositingQuality(Gdiplus::CompositingQualityHighQuality);
+    graphics.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
+    Gdiplus::Pen outline(kOutlineColor, kOutlineWidth);
+    Gdiplus::Pen color(kArrowColor, kArrowWidth);
+    for (Gdiplus::Pen* pen : {&outline, &color}) {
+        pen->SetCustomEndCap(&cap);
+        pen->SetLineJoin(Gdiplus::LineJoinRound);
+        DrawLine(graphics, *pen, from, to - (to - from) / span * kArrowGap);
+    }
+}
+
+}  // namespace
+
+bool CTrackEffectKenBurns::Draw(CTrackPainter& painter, const ViewMapping& mapping) {
+    if (!valid_) return false;
+    SetMapping(mapping);
+    for (PanZoomFrame& frame : frames_) frame.MapToScreen(mapping);
+    if (painter.DC()) DrawShape(painter);
+    return true;
+}
+
+void CTrackEffectKenBurns::DrawShape(CTrackPainter& painter) {
+    const DoubleRect boxes[] = {ScreenBox(frames_[kStart]), ScreenBox(frames_[kEnd])};
+    PlainGraphics graphics(painter.DC());
+    graphics.SetCompositingQuality(Gdiplus::CompositingQualityHighSpeed);
+    graphics.SetSmoothingMode(Gdiplus::SmoothingModeHighSpeed);
+
+    const auto drawFrame = [&](FrameIndex index) {
+        const FrameLook look(graphics, kFrameColors[index]);
+        look.DrawBox(boxes[index]);
+        if (index == active_) look.DrawBrackets(boxes[index]);
+        look.DrawCross(boxes[index]);
+    };
+    drawFrame(Inactive());
+    ShadeAround(graphics, boxes[active_], Mapping().screen);
+    drawFrame(active_);
+    DrawArrow(graphics, boxes[kStart].Center(), boxes[kEnd].Center());
+}
+
+}  // namespace Tracking
