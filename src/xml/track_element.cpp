@@ -14,6 +14,9 @@ namespace {
 constexpr std::wstring_view kKindName = L"name";
 constexpr std::wstring_view kPointsName = L"Points";
 
+// Reading, drawing and writing all recurse into an inner track, on the host's stack.
+constexpr int kMaxLevels = 16;
+
 // An edge at 0 that has been turned there and back is not written as "-0.000000".
 double WithoutNoise(double value) {
     return IsWrittenAs(value, 0) ? 0 : value;
@@ -33,6 +36,14 @@ bool IsWrittenAs(double value, double round) {
 TrackPtr TrackReader::CreateTrack() const {
     const TrackKind* kind = FindTrackKind(ToLowerAscii(String(kKindName)));
     return kind ? kind->read(*this) : nullptr;
+}
+
+TrackPtr TrackReader::CreateInnerTrack() const {
+    if (level_ == kMaxLevels) return nullptr;
+    const CXmlNode child = element_.GetChild(L"track");
+    TrackReader inner(child, scale);
+    inner.level_ = level_ + 1;
+    return inner.CreateTrack();
 }
 
 double TrackReader::Number(std::wstring_view name) const {

@@ -29,6 +29,8 @@ public:
 
     // Null when the element describes no track.
     Tracking::TrackPtr CreateTrack() const;
+    // Likewise for the first <track> inside the element. Null, too, beyond 16 levels.
+    Tracking::TrackPtr CreateInnerTrack() const;
 
     double Number(std::wstring_view name) const;
     int Integer(std::wstring_view name) const;
@@ -45,6 +47,7 @@ public:
 
 private:
     const CXmlNode& element_;
+    int level_ = 1;
 };
 
 // Takes geometry in image coordinates, as the tracks have it.

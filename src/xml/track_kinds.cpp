@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "tracking/curves/bezier_curve.h"
+#include "tracking/curves/pan_zoom.h"
 #include "tracking/shapes/rectangle_rotatable.h"
 #include "tracking/shapes/rectangle_rotatable_fixed_aspect.h"
 #include "tracking/shapes/sector.h"
@@ -17,6 +19,7 @@ constexpr PointNames kPosition{L"X", L"Y"};
 constexpr PointNames kLineStart{L"X1", L"Y1"};
 constexpr PointNames kLineEnd{L"X2", L"Y2"};
 constexpr PointNames kCenter{L"CenterX", L"CenterY"};
+constexpr BoxNames kEndBox{{L"Left2", L"Top2"}, {L"Right2", L"Bottom2"}};
 
 constexpr double kFullTurn = 360;
 
@@ -195,6 +198,30 @@ void WriteRotatableText(TrackWriter& out, const CTrackObject& track) {
     WriteTextAndStyle(out, box);
 }
 
+// Curves and effects
+
+TrackPtr ReadCurve(const TrackReader& in) {
+    return HostScale::CreateCubicBezierCurveTrack(in.ImagePoints(), in.CreateInnerTrack(),
+                                                  in.Number(L"Innerfactor"));
+}
+
+void WriteCurve(TrackWriter& out, const CTrackObject& track) {
+    const auto& curve = static_cast<const CTrackCubicBezierCurve&>(track);
+    out.Points(curve);
+    out.Number(L"Innerfactor", curve.InnerFactor());
+    if (curve.GetInnerTrack()) out.Track(*curve.GetInnerTrack());
+}
+
+TrackPtr ReadPanZoom(const TrackReader& in) {
+    return in.scale.CreateKenBurnsTrack(in.Box(), in.Box(kEndBox));
+}
+
+void WritePanZoom(TrackWriter& out, const CTrackObject& track) {
+    const auto& effect = static_cast<const CTrackEffectKenBurns&>(track);
+    out.Box(BoxOf(effect.StartFrame()));
+    out.Box(BoxOf(effect.EndFrame()), kEndBox);
+}
+
 constexpr TrackKind kTrackKinds[] = {
     {TRACKTYPE_POINT, L"point", ReadPoint, WritePoint},
     {TRACKTYPE_LINE, L"line", ReadLine, WriteLine},
@@ -220,6 +247,8 @@ constexpr TrackKind kTrackKinds[] = {
      WriteRotatableFixedAspect},
     {TRACKTYPE_TRAJECTORY_POLYLINE, L"trajectorypolyline",
      ReadPoints<HostScale::CreateTrajectoryPolylineTrack>, WritePoints},
+    {TRACKTYPE_CUBIC_BEZIER_CURVE, L"cubicbeziercurve", ReadCurve, WriteCurve},
+    {TRACKTYPE_EFFECT_PAN_ZOOM, L"trackeffectkenburns", ReadPanZoom, WritePanZoom},
 };
 
 template <typename Key>

@@ -62,6 +62,10 @@ const std::pair<TrackType, std::wstring> kEveryKind[] = {
     {TRACKTYPE_RECTANGLE_ROTATABLE_FIXED_ASPECT,
      Element(L"rectanglerotatablefixedaspect", kBox + kTurn + LR"( NoResize="1" SizesMode="2")")},
     {TRACKTYPE_TRAJECTORY_POLYLINE, Element(L"trajectorypolyline", kPoints)},
+    {TRACKTYPE_CUBIC_BEZIER_CURVE, Element(L"cubicbeziercurve", kPoints + LR"( Innerfactor="0.250000")")},
+    {TRACKTYPE_EFFECT_PAN_ZOOM,
+     Element(L"trackeffectkenburns",
+             kBox + LR"( Left2="1.000000" Top2="2.000000" Right2="30.000000" Bottom2="40.500000")")},
 };
 
 TEST(TrackXml, EveryKindComesBackAsItWasWrittenUnderADecimalComma) {
@@ -188,6 +192,25 @@ TEST(TrackXml, StickingSetsTheGridOfATrackInASet) {
 
     EXPECT_FALSE(gridOf(SetOf(sticky(L"cellsize='0'"))).IsEnabled());
     EXPECT_FALSE(gridOf(sticky(L"cellsize='10'")).IsEnabled());
+}
+
+std::wstring CurveAround(const std::wstring& children) {
+    const std::wstring start = L"<track name=\"cubicbeziercurve\" " + kPoints + LR"( Innerfactor="0.000000")";
+    return children.empty() ? start + L" />" : start + L">" + children + L"</track>";
+}
+
+TEST(TrackXml, ACurveTakesItsFirstChildAsItsInnerTrackDownToSixteenLevels) {
+    const std::wstring ellipse = Element(L"ellipse", kBox);
+    EXPECT_EQ(Rewritten(CurveAround(ellipse + Element(L"rectangle", kBox))), CurveAround(ellipse));
+    EXPECT_EQ(Rewritten(CurveAround(Element(L"unknown", kBox) + ellipse)), CurveAround(L""));
+    EXPECT_EQ(Rewritten(L"<track name='cubicbeziercurve' Points='1'>" + ellipse + L"</track>"), L"");
+
+    const auto nested = [](int levels) {
+        std::wstring text;
+        for (int level = 0; level < levels; ++level) text = CurveAround(text);
+        return text;
+    };
+    EXPECT_EQ(Rewritten(nested(40)), nested(16));
 }
 
 }  // namespace

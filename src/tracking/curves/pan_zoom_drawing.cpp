@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/handles.h"
 #include "tracking/curves/pan_zoom.h"
 #include "tracking/drawing.h"
 #include "tracking/markers.h"
@@ -26,8 +27,10 @@ constexpr double kCrossArm = 7;
 constexpr double kMinArrowSpan = 25;
 constexpr double kArrowGap = 22;  // leaves room for the head and the end frame's cross
 
-DoubleRect ScreenBox(const CTrackPoints& frame) {
-    return ToDoubleRect(frame.GetScreenBounds(kTopLeft, kBottomLeft));
+enum class FrameState { kInactive, kActive };
+
+RECT CornerBounds(const CTrackPoints& frame) {
+    return frame.GetScreenBounds(kTopLeft, kBottomLeft);
 }
 
 Gdiplus::RectF ToLimitedRect(const DoubleRect& box) {
@@ -81,14 +84,40 @@ private:
     const Gdiplus::Pen color_;
 };
 
-void ShadeAround(Gdiplus::Graphics& graphics, const DoubleRect& box, const RECT& window) {
-    const Gdiplus::SolidBrush shade(kShadeColor);
-    graphics.SetClip(ToLimitedRect(box), Gdiplus::CombineModeExclude);
-    graphics.FillRectangle(&shade, ToLimitedRect(ToDoubleRect({0, 0, window.right, window.bottom})));
-    graphics.ResetClip();
+void DrawFrame(HDC dc, const DoubleRect& box, Gdiplus::ARGB color, FrameState state) {
+    PlainGraphics graphics(dc);
+    graphics.SetCompositingQuality(Gdiplus::CompositingQualityHighSpeed);
+    graphics.SetSmoothingMode(Gdiplus::SmoothingModeHighSpeed);
+    const FrameLook look(graphics, color);
+    look.DrawBox(box);
+    if (state == FrameState::kActive) look.DrawBrackets(box);
+    look.DrawCross(box);
 }
 
-void DrawArrow(Gdiplus::Graphics& graphics, PointXY from, PointXY to) {
+// This covers most of the window at every mouse move, so it is GDI that blends: GDI+ can take five times as
+// long.
+void ShadeAround(HDC dc, const RECT& clear, const RECT& window) {
+    const BITMAPINFO format{{sizeof(BITMAPINFOHEADER), 1, 1, 1, 32, BI_RGB, 0, 0, 0, 0, 0}, {}};
+    void* pixel = nullptr;
+    const Platform::UniqueBitmap bitmap(CreateDIBSection(dc, &format, DIB_RGB_COLORS, &pixel, nullptr, 0));
+    const Platform::UniqueMemoryDC source(CreateCompatibleDC(dc));
+    if (!bitmap || !source) return;
+    *static_cast<Gdiplus::ARGB*>(pixel) = kShadeColor;
+    const auto selection = Platform::Select(source.get(), bitmap.get());
+
+    const RECT all{0, 0, window.right, window.bottom};
+    const RECT bands[] = {{0, 0, all.right, clear.top},
+                          {0, clear.top, clear.left, clear.bottom},
+                          {clear.right, clear.top, all.right, clear.bottom},
+                          {0, clear.bottom, all.right, all.bottom}};
+    for (RECT band : bands) {
+        if (!IntersectRect(&band, &band, &all)) continue;
+        GdiAlphaBlend(dc, band.left, band.top, band.right - band.left, band.bottom - band.top, source.get(),
+                      0, 0, 1, 1, {AC_SRC_OVER, 0, 255, AC_SRC_ALPHA});
+    }
+}
+
+void DrawArrow(HDC dc, PointXY from, PointXY to) {
     const double span = PointDistance(from, to);
     if (span < kMinArrowSpan) return;
 
@@ -99,6 +128,7 @@ void DrawArrow(Gdiplus::Graphics& graphics, PointXY from, PointXY to) {
     arrowhead.AddLine(2, -2, 0, 4);
     const Gdiplus::CustomLineCap cap(&arrowhead, nullptr);
 
+    PlainGraphics graphics(dc);
     graphics.SetCompositingQuality(Gdiplus::CompositingQualityHighQuality);
     graphics.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
     Gdiplus::Pen outline(kOutlineColor, kOutlineWidth);
@@ -121,21 +151,12 @@ bool CTrackEffectKenBurns::Draw(CTrackPainter& painter, const ViewMapping& mappi
 }
 
 void CTrackEffectKenBurns::DrawShape(CTrackPainter& painter) {
-    const DoubleRect boxes[] = {ScreenBox(frames_[kStart]), ScreenBox(frames_[kEnd])};
-    PlainGraphics graphics(painter.DC());
-    graphics.SetCompositingQuality(Gdiplus::CompositingQualityHighSpeed);
-    graphics.SetSmoothingMode(Gdiplus::SmoothingModeHighSpeed);
-
-    const auto drawFrame = [&](FrameIndex index) {
-        const FrameLook look(graphics, kFrameColors[index]);
-        look.DrawBox(boxes[index]);
-        if (index == active_) look.DrawBrackets(boxes[index]);
-        look.DrawCross(boxes[index]);
-    };
-    drawFrame(Inactive());
-    ShadeAround(graphics, boxes[active_], Mapping().screen);
-    drawFrame(active_);
-    DrawArrow(graphics, boxes[kStart].Center(), boxes[kEnd].Center());
+    const HDC dc = painter.DC();
+    const auto boxOf = [&](FrameIndex index) { return ToDoubleRect(CornerBounds(frames_[index])); };
+    DrawFrame(dc, boxOf(Inactive()), kFrameColors[Inactive()], FrameState::kInactive);
+    ShadeAround(dc, CornerBounds(frames_[active_]), Mapping().screen);
+    DrawFrame(dc, boxOf(active_), kFrameColors[active_], FrameState::kActive);
+    DrawArrow(dc, boxOf(kStart).Center(), boxOf(kEnd).Center());
 }
 
 }  // namespace Tracking
