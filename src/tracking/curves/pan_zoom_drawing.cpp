@@ -1,7 +1,5 @@
 // The look of the pan-and-zoom effect. It is fixed: the painter only lends its device context.
 
-#include <algorithm>
-
 #include "platform/handles.h"
 #include "tracking/curves/pan_zoom.h"
 #include "tracking/drawing.h"
@@ -33,12 +31,6 @@ RECT CornerBounds(const CTrackPoints& frame) {
     return frame.GetScreenBounds(kTopLeft, kBottomLeft);
 }
 
-Gdiplus::RectF ToLimitedRect(const DoubleRect& box) {
-    const auto limit = [](double value) { return std::clamp<float>(value, -kDrawingLimit, kDrawingLimit); };
-    return {limit(box.left), limit(box.top), limit(box.right) - limit(box.left),
-            limit(box.bottom) - limit(box.top)};
-}
-
 void DrawLine(Gdiplus::Graphics& graphics, const Gdiplus::Pen& pen, PointXY from, PointXY to) {
     const auto visible = ClipToDrawingLimit(from, to);
     if (visible) graphics.DrawLine(&pen, ToPointF(visible->first), ToPointF(visible->second));
@@ -50,10 +42,15 @@ public:
     FrameLook(Gdiplus::Graphics& graphics, Gdiplus::ARGB color)
         : graphics_(graphics), outline_(kOutlineColor, kOutlineWidth), color_(color, kColorWidth) {}
 
+    // Side by side, because GDI+ may work through all the pixels that a figure spans.
     void DrawBox(const DoubleRect& box) const {
-        const Gdiplus::RectF rect = ToLimitedRect(box.Grown(kOutlineWidth / 2));
-        graphics_.DrawRectangle(&outline_, rect);
-        graphics_.DrawRectangle(&color_, rect);
+        const auto [left, top, right, bottom] = box.Grown(kOutlineWidth / 2);
+        for (const Gdiplus::Pen* pen : {&outline_, &color_}) {
+            const double corner = pen->GetWidth() / 2;
+            for (const double y : {top, bottom})
+                DrawLine(graphics_, *pen, {left - corner, y}, {right + corner, y});
+            for (const double x : {left, right}) DrawLine(graphics_, *pen, {x, top}, {x, bottom});
+        }
     }
 
     void DrawBrackets(const DoubleRect& box) const {
@@ -94,8 +91,7 @@ void DrawFrame(HDC dc, const DoubleRect& box, Gdiplus::ARGB color, FrameState st
     look.DrawCross(box);
 }
 
-// This covers most of the window at every mouse move, so it is GDI that blends: GDI+ can take five times as
-// long.
+// This covers most of the window at every mouse move, and GDI blends faster than GDI+.
 void ShadeAround(HDC dc, const RECT& clear, const RECT& window) {
     const BITMAPINFO format{{sizeof(BITMAPINFOHEADER), 1, 1, 1, 32, BI_RGB, 0, 0, 0, 0, 0}, {}};
     void* pixel = nullptr;
