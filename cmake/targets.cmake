@@ -25,3 +25,37 @@ function(add_floor name)
     target_precompile_headers(${name} REUSE_FROM platform)
   endif()
 endfunction()
+
+# widl reads Wine's IDL files and its stdole2.tlb. Their folders must stay out of the compiler's sight.
+find_program(WIDL ${MINGW_TRIPLE}-widl REQUIRED)
+find_path(WIDL_INCLUDE_DIR oaidl.idl PATHS /usr/include/wine/wine/windows REQUIRED)
+find_path(WIDL_LIBRARY_DIR stdole2.tlb PATHS /usr/lib/x86_64-linux-gnu/wine/x86_64-windows REQUIRED)
+
+# Makes <name>.h, <name>.tlb and the identifiers of an IDL file, for `target` and all that links to it.
+function(target_idl target idl)
+  cmake_path(ABSOLUTE_PATH idl)
+  cmake_path(GET idl STEM name)
+  set(output ${PROJECT_BINARY_DIR}/generated/${name})
+  set(widl ${WIDL} -I ${WIDL_INCLUDE_DIR} -L ${WIDL_LIBRARY_DIR})
+  add_custom_command(
+    OUTPUT ${output}.h ${output}.tlb ${output}_ids.cpp
+    COMMAND ${widl} -h -o ${output}.h ${idl}
+    COMMAND ${widl} -t -o ${output}.tlb ${idl}
+    COMMAND ${widl} -u -o ${output}_ids.cpp ${idl}
+    DEPENDS ${idl})
+  target_sources(${target} PRIVATE ${output}.h ${output}_ids.cpp)
+  set_source_files_properties(${output}_ids.cpp PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+endfunction()
+
+# An in-process COM server, made of a folder's sources and its resource script. The script embeds the type
+# library of the IDL file `idl_name`.
+function(add_com_server name folder idl_name)
+  add_library(${name} MODULE ${folder}/${name}.rc ${PROJECT_SOURCE_DIR}/src/platform/com/exports.def)
+  target_folder(${name} ${folder})
+  target_link_libraries(${name} PRIVATE ${ARGN})
+  target_link_options(${name} PRIVATE -Wl,--enable-stdcall-fixup $<$<CONFIG:Release>:-s>)
+  target_precompile_headers(${name} PRIVATE <windows.h> <ocidl.h> <wrl/client.h> <memory> <string> <vector>)
+  set_target_properties(${name} PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
+  set_source_files_properties(${folder}/${name}.rc PROPERTIES
+                              OBJECT_DEPENDS ${PROJECT_BINARY_DIR}/generated/${idl_name}.tlb)
+endfunction()

@@ -18,4 +18,10 @@ inline bool IsKeyDownOrTapped(int virtualKey) {
     return GetAsyncKeyState(virtualKey) != 0;
 }
 
+// Shift (1), Ctrl (2) and Alt (4) as they were when the current message was sent.
+inline int KeyModifiers() {
+    return (GetKeyState(VK_SHIFT) < 0 ? 1 : 0) | (GetKeyState(VK_CONTROL) < 0 ? 2 : 0) |
+           (GetKeyState(VK_MENU) < 0 ? 4 : 0);
+}
+
 }  // namespace Platform

@@ -1,0 +1,80 @@
+#include <algorithm>
+#include <cmath>
+
+#include "control/control.h"
+
+using Platform::Required;
+using Tracking::PointXY;
+
+namespace {
+
+constexpr double kZoomInFactor = 1.5;
+constexpr double ZoomOutFactor = 1 / kZoomInFactor;
+
+// Converts a point in place. Without an area to convert by, it stays as it is.
+template <typename Convert>
+HRESULT TransformInPlace(double* x, double* y, SIZE window, Convert convert) {
+    return Platform::Guard([&] {
+        const PointXY given{Required(x), Required(y)};
+        if (window.cx == 0 || window.cy == 0) return S_FALSE;
+        const PointXY converted = convert(given, window);
+        *x = converted.x;
+        *y = converted.y;
+        return S_OK;
+    });
+}
+
+}  // namespace
+
+STDMETHODIMP Scenara5::put_viewCenterX(double value) {
+    return Put(viewport_.center.x, value);
+}
+
+STDMETHODIMP Scenara5::put_viewCenterY(double value) {
+    return Put(viewport_.center.y, value);
+}
+
+STDMETHODIMP Scenara5::put_viewZoom(double value) {
+    return Put(viewport_.zoom, value);
+}
+
+STDMETHODIMP Scenara5::ZoomIn() {
+    return put_viewZoom(viewport_.zoom * kZoomInFactor);
+}
+
+STDMETHODIMP Scenara5::ZoomOut() {
+    return put_viewZoom(viewport_.zoom * ZoomOutFactor);
+}
+
+STDMETHODIMP Scenara5::ZoomToFit() {
+    return Call([&] {
+        if (!IsReady()) return;
+        FitImage(HUGE_VAL);
+        Redraw(RedrawMode::kNormal);
+    });
+}
+
+STDMETHODIMP Scenara5::ShrinkToFit() {
+    return Call([&] {
+        if (!IsReady()) return;
+        FitImage(1);
+        Redraw(RedrawMode::kNormal);
+    });
+}
+
+void Scenara5::FitImage(double maxZoom) {
+    const SIZE window = WindowSize();
+    const PointXY image = Tracking::ToPointXY({image_.Size().cx, image_.Size().cy});
+    viewport_ = {image * 0.5, std::min({window.cx / image.x, window.cy / image.y, maxZoom})};
+}
+
+STDMETHODIMP Scenara5::TransformCoordToBitmap(double* x, double* y) {
+    // At zoom 0 the whole image is one point of the window, and there is no way back.
+    return TransformInPlace(x, y, viewport_.zoom == 0 ? SIZE{} : WindowSize(),
+                            [&](PointXY point, SIZE window) { return viewport_.ToImage(point, window); });
+}
+
+STDMETHODIMP Scenara5::TransformCoordToControl(double* x, double* y) {
+    return TransformInPlace(x, y, WindowSize(),
+                            [&](PointXY point, SIZE window) { return viewport_.ToWindow(point, window); });
+}
