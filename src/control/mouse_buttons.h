@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <array>
+#include <utility>
 
 // Works out the Button argument of the mouse events: 1 left, 2 right, 4 middle.
 class MouseButtons {

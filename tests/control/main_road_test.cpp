@@ -5,8 +5,11 @@ using namespace Testing;
 
 namespace {
 
-EventList WithoutRedraws(EventList events) {
-    std::erase_if(events, [](const Event& event) { return event.id == DISPID_ChangeBackBuffer; });
+// Leaves out redraws, and the move without a button that the system may add when the capture ends.
+EventList WithoutNoise(EventList events) {
+    std::erase_if(events, [](const Event& event) {
+        return event.id == DISPID_ChangeBackBuffer || (event.id == DISPID_MouseMove && event.numbers[0] == 0);
+    });
     return events;
 }
 
@@ -34,14 +37,14 @@ TEST(MainRoad, ACornerDragIsReportedInHostUnits) {
 
     const auto from = host.ImageAt({150, 100});
     const auto to = host.ImageAt({220, 160});
-    EXPECT_EQ(WithoutRedraws(host.Events().Take()), (EventList{
-                                                        {DISPID_MouseDown, {1, 0, from.x, 2 * from.y}},
-                                                        {DISPID_TrackRectangle, {0, 50, 100, 150, 200}},
-                                                        {DISPID_MouseMove, {1, 0, to.x, 2 * to.y}},
-                                                        {DISPID_TrackRectangle, {1, 50, 100, to.x, 2 * to.y}},
-                                                        {DISPID_MouseUp, {1, 0, to.x, 2 * to.y}},
-                                                        {DISPID_TrackRectangle, {2, 50, 100, to.x, 2 * to.y}},
-                                                    }));
+    EXPECT_EQ(WithoutNoise(host.Events().Take()), (EventList{
+                                                      {DISPID_MouseDown, {1, 0, from.x, 2 * from.y}},
+                                                      {DISPID_TrackRectangle, {0, 50, 100, 150, 200}},
+                                                      {DISPID_MouseMove, {1, 0, to.x, 2 * to.y}},
+                                                      {DISPID_TrackRectangle, {1, 50, 100, to.x, 2 * to.y}},
+                                                      {DISPID_MouseUp, {1, 0, to.x, 2 * to.y}},
+                                                      {DISPID_TrackRectangle, {2, 50, 100, to.x, 2 * to.y}},
+                                                  }));
     const Canvas screen = host.Screenshot();
     EXPECT_EQ(screen.At(221, 161), 0x88AACCU ^ 0xFFFFFF) << "the handle is at its new place";
     EXPECT_EQ(screen.At(151, 101), 0x88AACCU) << "and has left the old one";
@@ -57,16 +60,17 @@ TEST(MainRoad, MouseEventsCarryButtonKeysAndAClampedPosition) {
         const HeldKey shift(VK_SHIFT);
         host.Drag({{50, 50}, {300, 300}}, Host::Button::kRight);
     }
-    EXPECT_EQ(host.Events().Take(), (EventList{{DISPID_MouseDown, {2, 1, 50, 50}},
-                                               {DISPID_MouseMove, {2, 1, 100.5, 100.5}},
-                                               {DISPID_MouseUp, {2, 1, 100.5, 100.5}}}));
+    EXPECT_EQ(WithoutNoise(host.Events().Take()), (EventList{{DISPID_MouseDown, {2, 1, 50, 50}},
+                                                             {DISPID_MouseMove, {2, 1, 100.5, 100.5}},
+                                                             {DISPID_MouseUp, {2, 1, 100.5, 100.5}}}));
 
     host.DoubleClick({50, 50});
     EXPECT_THAT(host.Events().Take(), testing::Contains(Event{DISPID_MouseDblClick, {1, 0, 50, 50}}));
     EXPECT_EQ(GetFocus(), host.Window());
 
     host.Wheel(-120);
-    EXPECT_EQ(host.Events().Take(), (EventList{{DISPID_MouseMove, {522, -1, 0xFF880000, -120}}}));
+    EXPECT_EQ(WithoutNoise(host.Events().Take()),
+              (EventList{{DISPID_MouseMove, {522, -1, 0xFF880000, -120}}}));
 }
 
 TEST(MainRoad, TheCursorFollowsTheTrackUnlessTheHostNamesOne) {
