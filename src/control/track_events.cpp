@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "tracking/text/text_track.h"
 #include "tracking/track_geometry.h"
 #include "tracking/upright_box.h"
 
@@ -89,6 +90,10 @@ private:
     const HostScale& scale_;
 };
 
+std::wstring_view TextIn(const CTrackObject& track) {
+    return static_cast<const CTrackObjectText&>(track).Text();
+}
+
 void FireArcEvent(const ShapeEvent& event, TrackType type) {
     const ArcPoints arc = event.ArcInHostUnits();
     const auto [start, sweep] = arc.Angles();
@@ -141,6 +146,8 @@ void FireTrackEvent(Platform::ConnectionPoint& events, TrackEventKind kind, cons
         case TRACKTYPE_RECTANGLE_ROTATABLE: return event.Turned(DISPID_TrackRectangleRotatable);
         case TRACKTYPE_RECTANGLE_ROTATABLE_FIXED_ASPECT:
             return event.Turned(DISPID_TrackRectangleRotatableFixedAspect);
+        case TRACKTYPE_TEXT_ROTATABLE: return event.Turned(DISPID_TrackTextRotatable, TextIn(track));
+        case TRACKTYPE_TEXT: return event.Box(DISPID_TrackText, TextIn(track));
         default: return;
     }
 }

@@ -8,6 +8,7 @@ STDMETHODIMP Scenara5::BeginTracks(BSTR xml) {
     return Call([&] {
         retiredTracks_.Retire(currentTrack_);
         if (!trackManager_.BeginTracks(TextOf(xml), Scale())) return S_FALSE;
+        trackManager_.SetTextTracksWindow(Window());
         Redraw(RedrawMode::kOverlaysOnly);
         Events().Raise(DISPID_TrackChange, 0, TRACKCHANGE_BEGIN_TRACKS);
         return S_OK;

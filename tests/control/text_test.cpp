@@ -1,0 +1,117 @@
+#include "platform/clipboard.h"
+#include "support/host.h"
+#include "support/keys.h"
+#include "support/text_input.h"
+
+using namespace Testing;
+using Platform::MakeBstr;
+
+namespace {
+
+constexpr double kFinish = 3;
+constexpr double kEditEnd = 4;
+constexpr double kEditBegin = 5;
+constexpr double kTextChange = 6;
+
+void Tap(WORD key) {
+    SendKey(key, true);
+    PumpMessages();
+    SendKey(key, false);
+    PumpMessages();
+}
+
+void TapWith(WORD modifier, std::initializer_list<WORD> keys) {
+    {
+        const HeldKey held(modifier);
+        PumpMessages();
+        for (const WORD key : keys) Tap(key);
+    }
+    PumpMessages();
+}
+
+// 400 x 400 at 2:1 is shown as 400 x 200, so host y is twice image y.
+class TextInControl : public testing::Test {
+protected:
+    TextInControl() { host.Show(MakeFrame({400, 400}, Solid(0xFFFFFF), {2, 1}).Get()); }
+
+    std::wstring LastText() {
+        const EventList events = host.Events().TakeTrackEvents();
+        return events.empty() ? L"(no event)" : events.back().text;
+    }
+
+    Host host;
+};
+
+TEST_F(TextInControl, AWholeEditIsReportedWithItsText) {
+    host->BeginTrackText(50, 100, 350, 300, MakeBstr(L"one").get(), MakeBstr(L"Tahoma").get(), 20, 0, 0xFF);
+    const auto event = [](double type, const wchar_t* text) {
+        return Event{DISPID_TrackText, {type, 50, 100, 350, 300}, text};
+    };
+    host.DoubleClick({300, 62});
+    EXPECT_EQ(host.Events().TakeTrackEvents().back(), event(kEditBegin, L"one"));
+
+    Tap(VK_SPACE);
+    TapWith(VK_SHIFT, {'T'});
+    Tap('O');
+    EXPECT_EQ(host.Events().TakeTrackEvents(),
+              (EventList{event(kTextChange, L"one "), event(kTextChange, L"one "),
+                         event(kTextChange, L"one T"), event(kTextChange, L"one To")}));
+
+    TapWith(VK_SHIFT, {VK_LEFT, VK_LEFT});
+    host.Screenshot().Save(L"text");
+    TapWith(VK_CONTROL, {'X'});
+    EXPECT_EQ(LastText(), L"one ");
+    EXPECT_EQ(Platform::GetClipboardText(), L"To");
+
+    host.Drag({{300, 62}, {53, 62}});
+    TapWith(VK_CONTROL, {'V', 'V'});
+    EXPECT_EQ(LastText(), L"ToTo");
+
+    Compose(host.Window(), L"\u65E5\u672C");
+    PumpMessages();
+    Tap('1');
+    EXPECT_EQ(LastText(), L"ToTo\u65E5\u672C1");
+
+    Tap(VK_ESCAPE);
+    Tap('2');
+    EXPECT_EQ(host.Events().TakeTrackEvents(),
+              (EventList{event(kEditEnd, L"ToTo\u65E5\u672C1"), event(kTextChange, L"ToTo\u65E5\u672C1")}));
+}
+
+TEST_F(TextInControl, ACompositionLeavesTheCaretAfterItselfThoughAWordIsSelected) {
+    host->BeginTrackTextRotatable(50, 100, 350, 300, 180, 0, MakeBstr(L"a word").get(), nullptr, 20, 0, 0);
+    host.DoubleClick({200, 80});
+    Tap(VK_HOME);
+    host.DoubleClick({200, 80});
+    Compose(host.Window(), L"\u65E5");
+    PumpMessages();
+    Tap('1');
+    host.Events().Take();
+    host->EndTrack();
+    EXPECT_EQ(host.Events().TakeTrackEvents(),
+              (EventList{{DISPID_TrackTextRotatable, {kFinish, 50, 100, 350, 300, 180}, L"\u65E51a word"}}));
+}
+
+TEST_F(TextInControl, AHandlerMayReplaceTheTrackInTheMiddleOfAKey) {
+    host->BeginTrackText(50, 100, 350, 300, nullptr, nullptr, 20, 0, 0);
+    host.DoubleClick({200, 80});
+    host.Events().handler = [&](const Event& event) {
+        if (event.id == DISPID_TrackText && event.numbers[0] == kEditEnd)
+            host->BeginTrackRectangle(1, 1, 9, 9);
+    };
+    host.Events().Take();
+    Tap(VK_ESCAPE);
+    EXPECT_EQ(host.Events().TakeTrackEvents(),
+              (EventList{{DISPID_TrackText, {kEditEnd, 50, 100, 350, 300}}}));
+}
+
+TEST_F(TextInControl, ATextFromXmlReadsTheInputMethodOfTheControl) {
+    host.BeginTracks(LR"(<track name="text" Left="50" Top="100" Right="350" Bottom="300" FontSize="20"/>)");
+    host.DoubleClick({200, 80});
+    host.Events().Take();
+    Compose(host.Window(), L"\u65E5");
+    PumpMessages();
+    EXPECT_EQ(host.Events().TakeTrackEvents(), (EventList{{DISPID_TrackChange, {0, 17008}}}));
+}
+
+}  // namespace
