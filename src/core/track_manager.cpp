@@ -12,6 +12,23 @@ namespace Core {
 
 using namespace Tracking;
 
+namespace {
+
+// Where these are missed they say nothing at all. Every other track then says "no cursor".
+bool AbstainsWhenMissed(TrackType type) {
+    switch (type) {
+        case TRACKTYPE_PIE:
+        case TRACKTYPE_PIE_SIMPLE:
+        case TRACKTYPE_SECTOR:
+        case TRACKTYPE_SECTOR_SIMPLE:
+        case TRACKTYPE_ELLIPSE_IN_RECTANGLE:
+        case TRACKTYPE_CIRCLE: return true;
+        default: return false;
+    }
+}
+
+}  // namespace
+
 template <typename Visit>
 bool CTrackManagerImp::WalkFromTop(Visit visit) {
     const unsigned generation = generation_;
@@ -85,10 +102,12 @@ bool CTrackManagerImp::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 TrackCursor CTrackManagerImp::GetCursor(POINT position) {
-    // A cursor without a hit, such as the one for inserting a vertex, shows only for the bottom track.
+    // A cursor without a hit, such as the one for inserting a vertex, yields to the tracks below.
     TrackCursor cursor;
     for (const TrackPtr& track : tracks_ | std::views::reverse) {
-        cursor = track->GetCursor(position);
+        const TrackCursor wish = track->GetCursor(position);
+        if (wish.kind == TrackCursorKind::kNone && AbstainsWhenMissed(track->Type())) continue;
+        cursor = wish;
         if (cursor.kind != TrackCursorKind::kNone && cursor.hit != TrackHitKind::kNothing) break;
     }
     return cursor;

@@ -93,6 +93,10 @@ TEST_F(TrackManager, TheCursorIsThatOfTheTopmostTrackWithAHit) {
     EXPECT_EQ(manager.GetCursor({30, 30}), kMoveCursor);
     Load(polyline + kLower);
     EXPECT_EQ(manager.GetCursor({150, 30}).kind, TrackCursorKind::kCross);
+    Load(kLower + polyline);
+    EXPECT_EQ(manager.GetCursor({150, 30}), TrackCursor{});
+    Load(L"<track name='circle' radius='5'/>" + polyline);
+    EXPECT_EQ(manager.GetCursor({150, 30}), kInsertCursor);
 }
 
 TEST_F(TrackManager, TracksHaveTheirOwnPaintersOnlyWhileThereAreEnoughForAll) {
