@@ -47,11 +47,15 @@ function(target_idl target idl)
   set_source_files_properties(${output}_ids.cpp PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
 endfunction()
 
+# Whatever hosts the control depends on this.
+add_custom_target(com_servers)
+
 # An in-process COM server, made of a folder's sources and its resource script. The script embeds the type
 # library of the IDL file `idl_name`.
 function(add_com_server name folder idl_name)
   add_library(${name} MODULE ${folder}/${name}.rc ${PROJECT_SOURCE_DIR}/src/platform/com/exports.def)
   target_folder(${name} ${folder})
+  add_dependencies(com_servers ${name})
   target_link_libraries(${name} PRIVATE ${ARGN})
   target_link_options(${name} PRIVATE -Wl,--enable-stdcall-fixup $<$<CONFIG:Release>:-s>)
   target_precompile_headers(${name} PRIVATE <windows.h> <ocidl.h> <wrl/client.h> <memory> <string> <vector>)
