@@ -65,7 +65,7 @@ void RegisterClassKeys(const ComClass& comClass, REFGUID typeLibraryId) {
     SetDefault(keys.classId, comClass.description);
     SetDefault(keys.classId + L"\\ProgID", keys.versionedProgId);
     SetDefault(keys.classId + L"\\VersionIndependentProgID", keys.progId);
-    SetDefault(keys.classId + L"\\Programmable", L"");
+    SetDefault(keys.classId + L"\\Programmable", {});
     SetDefault(keys.classId + L"\\TypeLib", GuidText(typeLibraryId));
     SetDefault(keys.classId + L"\\InprocServer32", ModulePath());
     SetValue(keys.classId + L"\\InprocServer32", L"ThreadingModel", L"Apartment");
