@@ -51,7 +51,7 @@ struct CommandRunner {
     Curve* AddressedCurve() const { return dynamic_cast<Curve*>(tracks.at(command.GetInt(L"track")).get()); }
 
     bool Reply(const CommandAnswer& text) const {
-        answer = Platform::Variant(text.value_or(L"")).Detach();
+        answer = Platform::Variant(text.value_or(std::wstring())).Detach();
         return text.has_value();
     }
 };
