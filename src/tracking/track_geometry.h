@@ -16,6 +16,8 @@ struct TurnedBox {
     PointXY pivot;
     double angle;  // radians; 0 with the stick straight above the pivot
 
+    // A whole turn, as hosts hand it back, leaves a trace of rounding.
+    bool IsUpright() const { return angle > -1e-9 && angle < 1e-9; }
     // In (0, 360]: hosts are told 360 for an upright box.
     double Degrees() const { return ToDegrees(angle <= 0 ? angle + 2 * kPi : angle); }
 };

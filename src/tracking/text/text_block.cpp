@@ -27,7 +27,7 @@ CTextBlock::CTextBlock(const TextLines& lines, const TextStyle& style, const Tur
       horizontal_(style.ShownHorizontal()),
       vertical_(style.Vertical()),
       font_(style, stretched_ ? CTextFont::kOrdinaryEm : zoom * style.fontSize) {
-    if (stretched_) StretchFont(frame.angle);
+    if (stretched_) StretchFont(frame);
 }
 
 std::pair<size_t, size_t> CTextBlock::LinesWithin(const DoubleRect& area) const {
@@ -95,7 +95,7 @@ DoubleRect CTextBlock::CaretBar(TextPosition caret) const {
     return bar(CaretX(lines_[line], caret.offset - lines_[line].start), LineTop(line));
 }
 
-void CTextBlock::StretchFont(double angle) {
+void CTextBlock::StretchFont(const TurnedBox& frame) {
     if (lines_.empty()) return;
     std::wstring_view widestLine;
     double widest = 0;
@@ -112,7 +112,7 @@ void CTextBlock::StretchFont(double angle) {
     font_.Resize(em, GlyphForm::kRasterised);
     const double excess = font_.Width(widestLine) - size_.x;
     const bool fills = excess <= Overhang() && excess >= -kStretchShortfall * size_.x;
-    if (!fills || angle != 0) font_.Resize(em, GlyphForm::kOutline);
+    if (!fills || !frame.IsUpright()) font_.Resize(em, GlyphForm::kOutline);
 }
 
 double CTextBlock::LineLeft(const TextLine& line) const {
@@ -129,6 +129,7 @@ double CTextBlock::LineTop(size_t line) const {
 double CTextBlock::CaretX(const TextLine& line, size_t column) const {
     const double lead = font_.Em().width * kCaretLeadPerEm;
     if (line.text.empty()) return CaretXOnBlankLine(lead);
+    // The lead shifts with the alignment, as a run of that width would.
     const double width = column > 0 ? font_.Width(std::wstring_view(line.text).substr(0, column))
                                     : lead + AlignedOffset(horizontal_, lead, 0);
     return LineLeft(line) + width - Overhang();

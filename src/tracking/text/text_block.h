@@ -34,7 +34,7 @@ public:
     DoubleRect CaretBar(TextPosition caret) const;
 
 private:
-    void StretchFont(double angle);
+    void StretchFont(const TurnedBox& frame);
     double LineLeft(const TextLine& line) const;
     double LineTop(size_t line) const;
     double CaretX(const TextLine& line, size_t column) const;

@@ -2,42 +2,40 @@
 
 #include <cmath>
 
+#include "tracking/drawing.h"
+
 namespace Tracking {
 namespace {
 
 using namespace Gdiplus;
 
-// Below this a font has no reliable metrics; above it, rasterising one glyph takes tens of megabytes.
+// Below this a font has no reliable metrics.
 constexpr double kSmallestEm = 1;
-constexpr double kLargestEm = 2048;
+// Rasterising one glyph of this size takes tens of megabytes.
+constexpr double kLargestRasterisedEm = 2048;
 
 // What GDI+ leaves free before and after a run.
 constexpr double kMarginPerEm = 1.0 / 6;
 
 constexpr double kPointsPerInch = 72;
 
-bool IsDrawable(EmSize em) {
-    return std::min(em.width, em.height) >= kSmallestEm && std::max(em.width, em.height) <= kLargestEm;
-}
-
-std::wstring NameOf(GpFontFamily* family) {
-    wchar_t name[LF_FACESIZE] = {};
-    DllExports::GdipGetFamilyName(family, name, LANG_NEUTRAL);
-    return name;
+bool IsDrawable(EmSize em, double largestEm) {
+    return std::min(em.width, em.height) >= kSmallestEm && std::max(em.width, em.height) <= largestEm;
 }
 
 // Asks GDI+ afresh: FontFamily::GenericSansSerif keeps its answer beyond a GdiplusShutdown.
 std::wstring FallbackFamily() {
-    GpFontFamily* family = nullptr;
-    if (DllExports::GdipGetGenericFontFamilySansSerif(&family) == Ok) {
-        const Platform::Unique<GpFontFamily*, DllExports::GdipDeleteFontFamily> owner(family);
-        return NameOf(family);
-    }
-    FontFamily first;
-    int found = 0;
     wchar_t name[LF_FACESIZE] = {};
-    if (InstalledFontCollection().GetFamilies(1, &first, &found) == Ok && found > 0)
-        first.GetFamilyName(name);
+    GpFontFamily* generic = nullptr;
+    if (DllExports::GdipGetGenericFontFamilySansSerif(&generic) == Ok) {
+        DllExports::GdipGetFamilyName(generic, name, LANG_NEUTRAL);
+        DllExports::GdipDeleteFontFamily(generic);
+    } else {
+        FontFamily first;
+        int found = 0;
+        InstalledFontCollection().GetFamilies(1, &first, &found);
+        if (found > 0) first.GetFamilyName(name);
+    }
     return name;
 }
 
@@ -61,7 +59,7 @@ void CTextFont::Resize(EmSize em, GlyphForm form) {
     em_ = isUsable(em.width) && isUsable(em.height) ? em : EmSize{};
     if (em_.height == 0) return;
 
-    form_ = IsDrawable(em) ? form : GlyphForm::kOutline;
+    form_ = IsDrawable(em, kLargestRasterisedEm) ? form : GlyphForm::kOutline;
     const double createdEm = form_ == GlyphForm::kRasterised ? em.height : kOrdinaryEm;
     scale_ = PointXY{em.width, em.height} / createdEm;
     CreateTextFont(createdEm);
@@ -84,7 +82,7 @@ double CTextFont::GapOffset(std::wstring_view line, size_t column) const {
 }
 
 void CTextFont::Draw(Graphics& graphics, std::wstring_view run, PointF origin, const Brush& brush) const {
-    if (!font_ || !IsDrawable(em_)) return;
+    if (!font_ || !IsDrawable(em_, kDrawingLimit)) return;
     const GraphicsState state = graphics.Save();
     graphics.TranslateTransform(origin.X, origin.Y);
     graphics.ScaleTransform(static_cast<float>(scale_.x), static_cast<float>(scale_.y));

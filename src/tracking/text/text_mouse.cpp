@@ -109,9 +109,10 @@ bool CTrackObjectText::DragTo(PointXY position) {
 
 std::optional<TextPosition> CTrackObjectText::CharIndexFromPoint(POINT cursor) const {
     if (!editing_ || lines_.empty()) return std::nullopt;
-    const auto [box, pivot, angle] = ImageFrame();
+    const TurnedBox frame = ImageFrame();
+    const DoubleRect& box = frame.box;
     PointXY point = WholeUnits(ScreenToWorld(cursor));
-    if (angle != 0) point = WholeUnits(RotatePoint(point, pivot, -angle));
+    if (!frame.IsUpright()) point = WholeUnits(RotatePoint(point, frame.pivot, -frame.angle));
 
     const TurnedBox shown = WindowFrame();
     return CTextBlock(lines_, style_, shown, zoom_)

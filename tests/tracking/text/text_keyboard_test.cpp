@@ -1,4 +1,5 @@
 #include <future>
+#include <random>
 
 #include "platform/clipboard.h"
 #include "support/text_input.h"
@@ -68,6 +69,28 @@ TEST(TextKeyboard, KeysEditTheText) {
         box.BeginEditing();
         Play(box, keys);
         EXPECT_EQ(box.track.Text(), after);
+    }
+}
+
+TEST(TextKeyboard, RandomEditsLeaveEveryPairWhole) {
+    const WPARAM keys[] = {VK_LEFT, VK_RIGHT, VK_UP,     VK_DOWN,   VK_UP,
+                           VK_DOWN, VK_BACK,  VK_DELETE, VK_RETURN, VK_SPACE};
+    std::mt19937 random(1);
+    for (int round = 0; round < 30; ++round) {
+        RotatableText box(L"\U0001F600\U0001F600 w\U0001F600ww\U0001F600\r\n\r\n\U0001F600 x\r\n",
+                          RedText(20, round % 3 << 4), {50, 50, 70.0 + round * 2, 250});
+        box.track.SetReceiver(nullptr);
+        box.BeginEditing();
+        for (int step = 0; step < 30; ++step) {
+            if (step % 5 == 0)
+                box.Click({static_cast<LONG>(56 + random() % 40), static_cast<LONG>(56 + random() % 150)});
+            Play(box, {keys[random() % std::size(keys)] | (random() % 2 ? kShift : 0)});
+        }
+        const std::wstring text = L" " + box.track.Text() + L" ";
+        for (size_t i = 1; i < text.size(); ++i) {
+            ASSERT_EQ(text[i - 1] == L'\r', text[i] == L'\n') << round;
+            ASSERT_EQ(IS_HIGH_SURROGATE(text[i - 1]), IS_LOW_SURROGATE(text[i])) << round;
+        }
     }
 }
 

@@ -98,6 +98,12 @@ TEST(TextPainting, StretchedTextFillsItsBox) {
     }
 }
 
+TEST(TextPainting, ALetterStretchedFarBeyondTheWindowStillShows) {
+    PlainText box(L"H", RedText(3, 0x1000), {-3800, 0, 4200, 300});
+    EditWithoutFrame(box);
+    EXPECT_EQ(BoundsOf(box.rig.canvas, kInk).Width(), 399) << "its crossbar";
+}
+
 TEST(TextPainting, TextIsCutAtTheBoxAndAFarLongerLineShowsItsVisiblePart) {
     PlainText low(L"HH\r\nHH\r\nHH", RedText(40), {50, 50, 350, 120});
     EditWithoutFrame(low);
@@ -115,7 +121,7 @@ TEST(TextPainting, SurvivesAnySizeThatAHostCanSend) {
     const DoubleRect boxes[] = {{-1e7, -1e7, 1e7, 1e7}, {0, 0, kInfinity, 1e300}, {NAN, 0, 300, 200},
                                 {0, 0, 1e9, 1},         {50, 50, -1, -1},         {50, 50, 300, 200}};
     for (const DoubleRect& area : boxes) {
-        for (const int size : {INT_MIN, 0, 1, 2000, INT_MAX}) {
+        for (const int size : {INT_MIN, 0, 1, 2000, 16000, INT_MAX}) {
             for (const int fontType : {0x110, 0x1000}) {
                 RotatableText box(L"a b\r\nc", RedText(size, fontType), area, 30);
                 box.BeginEditing();
