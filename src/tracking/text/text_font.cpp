@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/fonts.h"
 #include "tracking/drawing.h"
 
 namespace Tracking {
@@ -23,22 +24,6 @@ bool IsDrawable(EmSize em, double largestEm) {
     return std::min(em.width, em.height) >= kSmallestEm && std::max(em.width, em.height) <= largestEm;
 }
 
-// Asks GDI+ afresh: FontFamily::GenericSansSerif keeps its answer beyond a GdiplusShutdown.
-std::wstring FallbackFamily() {
-    wchar_t name[LF_FACESIZE] = {};
-    GpFontFamily* generic = nullptr;
-    if (DllExports::GdipGetGenericFontFamilySansSerif(&generic) == Ok) {
-        DllExports::GdipGetFamilyName(generic, name, LANG_NEUTRAL);
-        DllExports::GdipDeleteFontFamily(generic);
-    } else {
-        FontFamily first;
-        int found = 0;
-        InstalledFontCollection().GetFamilies(1, &first, &found);
-        if (found > 0) first.GetFamilyName(name);
-    }
-    return name;
-}
-
 // In ems.
 double FontLineHeight(const FontFamily& family, int style) {
     const double em = family.GetEmHeight(style);
@@ -48,7 +33,7 @@ double FontLineHeight(const FontFamily& family, int style) {
 }  // namespace
 
 CTextFont::CTextFont(const TextStyle& style, double em) : style_(style.FontStyle()), family_(style.fontName) {
-    if (!CreateTextFont(kOrdinaryEm)) family_ = FallbackFamily();
+    if (!CreateTextFont(kOrdinaryEm)) family_ = Platform::FallbackFontFamily();
     lineHeightPerEm_ = FontLineHeight(FontFamily(family_.c_str()), style_);
     Resize({em, em}, GlyphForm::kRasterised);
 }

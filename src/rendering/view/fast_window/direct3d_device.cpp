@@ -25,6 +25,21 @@ Platform::ComPtr<IDirect3D9> StartDirect3D(HMODULE library) {
     return direct3D;
 }
 
+Platform::UniqueWindow CreateHiddenChild(HWND parent) {
+    return Platform::UniqueWindow(CreateWindowExW(WS_EX_NOPARENTNOTIFY, L"STATIC", nullptr,
+                                                  WS_CHILD | WS_DISABLED, 0, 0, 1, 1, parent, nullptr,
+                                                  nullptr, nullptr));
+}
+
+// Shows the hidden window for an instant, to see whether its pixel is on the screen.
+bool ReachesScreen(HWND window) {
+    constexpr UINT kQuietly = SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW;
+    SetWindowPos(window, nullptr, 0, 0, 0, 0, kQuietly | SWP_SHOWWINDOW);
+    const bool readable = GetPixel(Platform::GetWindowClientDC(window).get(), 0, 0) != CLR_INVALID;
+    SetWindowPos(window, nullptr, 0, 0, 0, 0, kQuietly | SWP_HIDEWINDOW);
+    return readable;
+}
+
 }  // namespace
 
 std::unique_ptr<Direct3DDevice> Direct3DDevice::Open(HWND window) {
@@ -42,12 +57,15 @@ bool Direct3DDevice::Create() {
         return false;
     }
 
+    deviceWindow_ = CreateHiddenChild(window_);
     bufferSize_ = WindowSize();
     D3DPRESENT_PARAMETERS parameters = PresentParameters();
-    if (FAILED(direct3D->CreateDevice(D3DADAPTER_DEFAULT, D3DDEVTYPE_HAL, window_, kBehavior, &parameters,
-                                      &device_))) {
+    if (!deviceWindow_ ||
+        FAILED(direct3D->CreateDevice(D3DADAPTER_DEFAULT, D3DDEVTYPE_HAL, deviceWindow_.get(), kBehavior,
+                                      &parameters, &device_))) {
         return false;
     }
+    presentsDirectly_ = GetAncestor(window_, GA_ROOT) == window_ || ReachesScreen(deviceWindow_.get());
     SetRenderStates();
     return true;
 }
@@ -68,7 +86,6 @@ bool Direct3DDevice::Reset() {
 
     bufferSize_ = WindowSize();
     D3DPRESENT_PARAMETERS parameters = PresentParameters();
-    parameters.Windowed = (GetWindowLongW(window_, GWL_STYLE) & WS_POPUP) == 0;
     if (FAILED(device_->Reset(&parameters))) return false;
     SetRenderStates();
     return true;
@@ -81,9 +98,9 @@ D3DPRESENT_PARAMETERS Direct3DDevice::PresentParameters() const {
     parameters.BackBufferFormat = D3DFMT_X8R8G8B8;
     parameters.BackBufferCount = 1;
     parameters.SwapEffect = D3DSWAPEFFECT_COPY;  // the only one that may present a part of the buffer
-    parameters.hDeviceWindow = window_;
+    parameters.hDeviceWindow = deviceWindow_.get();
     parameters.Windowed = TRUE;
-    parameters.Flags = D3DPRESENTFLAG_LOCKABLE_BACKBUFFER;
+    parameters.Flags = D3DPRESENTFLAG_LOCKABLE_BACKBUFFER;  // for CopyToWindow
     parameters.PresentationInterval = D3DPRESENT_INTERVAL_IMMEDIATE;
     return parameters;
 }
@@ -129,7 +146,20 @@ void Direct3DDevice::DrawQuad(const Texture& texture, const Tracking::DoubleRect
 bool Direct3DDevice::Present() const {
     const SIZE window = WindowSize();
     const RECT area{0, 0, std::min(window.cx, bufferSize_.cx), std::min(window.cy, bufferSize_.cy)};
-    return device_->Present(&area, &area, nullptr, nullptr) != D3DERR_DEVICELOST;
+    if (!presentsDirectly_) return CopyToWindow(area);
+    return device_->Present(&area, &area, window_, nullptr) != D3DERR_DEVICELOST;
+}
+
+bool Direct3DDevice::CopyToWindow(const RECT& area) const {
+    Platform::ComPtr<IDirect3DSurface9> buffer;
+    HDC source = nullptr;
+    if (FAILED(device_->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, &buffer)) ||
+        FAILED(buffer->GetDC(&source))) {
+        return false;
+    }
+    const Platform::ScopeExit release([&] { buffer->ReleaseDC(source); });
+    BitBlt(Platform::GetWindowClientDC(window_).get(), 0, 0, area.right, area.bottom, source, 0, 0, SRCCOPY);
+    return true;
 }
 
 }  // namespace ImageRendering

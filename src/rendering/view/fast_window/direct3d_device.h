@@ -15,6 +15,10 @@ using Texture = Platform::ComPtr<IDirect3DTexture9>;
 
 // A Direct3D 9 device that draws textured rectangles into a window. Direct3D wants it opened, reset and
 // destroyed on the window's own thread; any thread may draw, one at a time.
+//
+// Some window systems show nothing more of a child window once Direct3D has touched it. So the device
+// belongs to a hidden child of its own, and presents into the real window only if that child came to no harm.
+// Otherwise its frames are copied there with GDI.
 class Direct3DDevice {
 public:
     // Null where Direct3D is missing or has no device to give.
@@ -49,8 +53,11 @@ private:
     bool Create();
     D3DPRESENT_PARAMETERS PresentParameters() const;
     void SetRenderStates() const;
+    bool CopyToWindow(const RECT& area) const;
 
     HWND window_;
+    Platform::UniqueWindow deviceWindow_;
+    bool presentsDirectly_ = false;
     SIZE bufferSize_{};
     Platform::Unique<HMODULE, FreeLibrary> library_;  // outlives its objects
     Platform::ComPtr<IDirect3DDevice9> device_;

@@ -1,7 +1,6 @@
 #include "rendering/view/rulers/rullers.h"
 
 #include <string>
-#include <vector>
 
 #include "platform/fonts.h"
 #include "rendering/view/rulers/ruler_scales.h"
@@ -33,6 +32,11 @@ constexpr Corner kCorners[] = {{kTop, kLeft}, {kTop, kRight}, {kBottom, kRight},
 
 bool IsMetric(RullersType type) {
     return type == RullersType::kCentimeters || type == RullersType::kInches;
+}
+
+std::wstring LabelFamily() {
+    constexpr wchar_t kPreferred[] = L"Ms Shell Dlg";
+    return Gdiplus::FontFamily(kPreferred).IsAvailable() ? kPreferred : Platform::FallbackFontFamily();
 }
 
 // Draws one frame's rulers. All four are drawn alike, by position along the ruler and depth from the edge.
@@ -114,9 +118,8 @@ private:
     // Horizontal labels run rightward from their tick and vertical ones upward. Neither enters a corner.
     bool Fits(RulerSide side, const RulerLabel& label) {
         Gdiplus::RectF box;
-        const Gdiplus::Status measured =
-            graphics_.MeasureString(label.text.c_str(), -1, font_.get(),
-                                    Gdiplus::RectF(0, 0, kUnbounded, kUnbounded), &format_, &box);
+        const Gdiplus::Status measured = graphics_.MeasureString(
+            label.text.c_str(), -1, &font_, Gdiplus::RectF(0, 0, kUnbounded, kUnbounded), &format_, &box);
         if (measured != Gdiplus::Ok) return true;
         return IsVertical(side) ? label.position - box.Width > kThickness
                                 : label.position + box.Width < Extent(side) - kThickness;
@@ -156,7 +159,7 @@ private:
     }
 
     void Write(const std::wstring& text, const Gdiplus::RectF& box) {
-        graphics_.DrawString(text.c_str(), -1, font_.get(), box, &format_, &ink_);
+        graphics_.DrawString(text.c_str(), -1, &font_, box, &format_, &ink_);
     }
 
     Gdiplus::Graphics& graphics_;
@@ -166,7 +169,8 @@ private:
     const Gdiplus::SolidBrush ink_{kBlack};
     const Gdiplus::SolidBrush paper_{kWhite};
     const Gdiplus::StringFormat format_;
-    const std::unique_ptr<Gdiplus::Font> font_ = Platform::MakeFont(L"Ms Shell Dlg", kFontSize);
+    const Gdiplus::FontFamily family_{LabelFamily().c_str()};
+    const Gdiplus::Font font_{&family_, kFontSize, Gdiplus::FontStyleRegular, Gdiplus::UnitPixel};
 };
 
 }  // namespace
