@@ -15,6 +15,7 @@
 #include "rendering/appearance.h"
 #include "rendering/back_buffer.h"
 #include "rendering/image_store.h"
+#include "rendering/view/view_manager.h"
 #include "rendering/viewport.h"
 
 // The control. It is a front desk: each member checks, converts and hands on. A member that cannot act, for
@@ -130,6 +131,7 @@ private:
         kNormal,
         kOverlaysOnly,  // over the image as it was last rendered
         kForced,        // even while AutoRefresh is off
+        kPrint,         // likewise, but only of what has changed, and without effects
     };
 
     // Whatever can raise an event runs inside one of these, because a handler may do anything: the control
@@ -184,6 +186,8 @@ private:
 
     // image_members.cpp
     void LoadPixelFrame(IUnknown* media);
+    void FreeImage();
+    Platform::ComPtr<IPixelFrame> GetScreenImage() const;
 
     // view_members.cpp
     void FitImage(double maxZoom);
@@ -206,7 +210,16 @@ private:
     void Redraw(RedrawMode mode, HDC dc = nullptr);
     bool DrawImageLayer(RedrawMode mode);
     void DrawTracks(HDC dc);
+    void Invalidate() const;
     void DrawPicture(HDC dc, const RECT& bounds) override;
+
+    // view_scheme.cpp
+    void SetCustomizeScheme(bool on);
+    bool RedrawViewManager(RedrawMode mode);
+    void DrawToDC(HDC dc);
+    void SetViewXml(bool (*read)(ImageRendering::CViewManager&, std::wstring_view), const VARIANT& xml);
+    void SetViewSetting(std::wstring_view name, const VARIANT& value);
+    Platform::Variant GetViewSetting(std::wstring_view name) const;
 
     // First, so that GDI+ outlasts every member that holds objects of it.
     Platform::CGdiPlusInit gdiPlus_;
@@ -216,6 +229,10 @@ private:
     double aspect_ = -1;  // its display aspect; -1 when it has none
     ImageRendering::Viewport viewport_;
     ImageRendering::Appearance look_;
+
+    // It is told of the image, zoom, centre and background in either scheme, but draws only in its own.
+    ImageRendering::CViewManager viewManager_;
+    bool customizeScheme_ = false;
 
     ImageRendering::CBackBuffer backBuffer_;
     bool autoRefresh_ = true;

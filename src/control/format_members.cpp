@@ -1,4 +1,7 @@
 #include "control/control.h"
+#include "tracking/drawing.h"
+
+using namespace ImageRendering;
 
 namespace {
 
@@ -26,8 +29,9 @@ STDMETHODIMP Scenara5::Refresh() {
 
 STDMETHODIMP Scenara5::put_InterpolationMode(LONG value) {
     // A negative mode is kept, and hides the image.
-    return Put<LONG>(look_.interpolation,
-                     value > ImageRendering::kBilinear ? ImageRendering::kNearest : value);
+    const LONG mode = value > kBilinear ? kNearest : value;
+    viewManager_.Change([&](ViewSettings& view) { view.renderKind = RenderKind{mode}; });
+    return Put(look_.interpolation, mode);
 }
 
 STDMETHODIMP Scenara5::put_formatMousePointer(LONG value) {
@@ -36,6 +40,8 @@ STDMETHODIMP Scenara5::put_formatMousePointer(LONG value) {
 }
 
 STDMETHODIMP Scenara5::put_formatBackColor1(OLE_COLOR value) {
+    const Pixel color = kOpaque | PixelOfColor(Tracking::TranslateColor(value));
+    viewManager_.Change([&](ViewSettings& view) { view.backClearColor = color; });
     return Put(look_.backColor1, value);
 }
 

@@ -1,6 +1,7 @@
 #include "control/control.h"
 #include "rendering/frame_pixels.h"
 #include "rendering/masked_renderer.h"
+#include "rendering/pixel_rows.h"
 
 using namespace ImageRendering;
 using namespace Platform;
@@ -29,6 +30,28 @@ void Scenara5::LoadPixelFrame(IUnknown* media) {
     // host.
     Guard(
         [&] { image_.Load(pixels, Scale().HasAspect() ? SquarePixelSize(hostSize_, aspect_) : hostSize_); });
+    viewManager_.SetImage(image_.Pixels());
+}
+
+void Scenara5::FreeImage() {
+    image_.Free();
+    viewManager_.SetImage({});
+    Invalidate();
+}
+
+// The back buffer's pixels, in the row order of the scheme: the scaled image without the tracks. Null when
+// the view manager has composed nothing at this size.
+ComPtr<IPixelFrame> Scenara5::GetScreenImage() const {
+    if (customizeScheme_ && !backBuffer_.HoldsRendering(CViewManager::kRowOrder)) return nullptr;
+    const ConstPixelView pixels = backBuffer_.Pixels();
+    const LONG colorSpace = PIXELFRAME_CSP_BGRA32 | (customizeScheme_ ? 0 : PIXELFRAME_CSP_BOTTOM_UP);
+    const auto frame = CreatePixelFrame({colorSpace, {pixels.width, pixels.height}});
+    if (!frame || pixels.IsEmpty()) return frame;
+
+    const PixelView target = PixelViewOf(*frame.Get());
+    if (target.width != pixels.width || target.height != pixels.height) return nullptr;
+    CopyPicture(pixels, target);
+    return frame;
 }
 
 STDMETHODIMP Scenara5::SetMask(SAFEARRAY** image) {

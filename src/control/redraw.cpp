@@ -26,7 +26,8 @@ void Scenara5::OnPaint() {
 // Draws at once rather than invalidating, so that a track is on the screen before its handler returns.
 void Scenara5::Redraw(RedrawMode mode, HDC dc) {
     const SIZE size = WindowSize();
-    if ((!autoRefresh_ && mode != RedrawMode::kForced) || size.cx < 1 || size.cy < 1) return;
+    const bool wanted = autoRefresh_ || mode == RedrawMode::kForced || mode == RedrawMode::kPrint;
+    if (!wanted || size.cx < 1 || size.cy < 1) return;
 
     // Asked for from inside ChangeBackBuffer, while the host still holds the buffer: put it off.
     if (redrawing_) {
@@ -37,7 +38,7 @@ void Scenara5::Redraw(RedrawMode mode, HDC dc) {
 
     backBuffer_.Prepare(size);
     HDC buffer = backBuffer_.DC();
-    if (!DrawImageLayer(mode)) {
+    if (!(customizeScheme_ ? RedrawViewManager(mode) : DrawImageLayer(mode))) {
         Tracking::FillSolidRect(buffer, look_.backColor1, RectOf(size));
     } else if (!blockPaint_) {
         DrawTracks(buffer);
@@ -72,6 +73,11 @@ void Scenara5::DrawTracks(HDC dc) {
     } else {
         trackManager_.Draw(dc, mapping);
     }
+}
+
+// Leaves the drawing to WM_PAINT.
+void Scenara5::Invalidate() const {
+    if (Window()) InvalidateRect(Window(), nullptr, TRUE);
 }
 
 // What the window shows; for a control that has not drawn a window, the image alone.

@@ -3,8 +3,10 @@
 
 #include "control/control.h"
 
+using ImageRendering::ViewSettings;
 using Platform::Required;
 using Tracking::PointXY;
+using Recenter = ImageRendering::CViewManager::Recenter;
 
 namespace {
 
@@ -27,14 +29,24 @@ HRESULT TransformInPlace(double* x, double* y, SIZE window, Convert convert) {
 }  // namespace
 
 STDMETHODIMP Scenara5::put_viewCenterX(double value) {
+    viewManager_.Change([&](ViewSettings& view) {
+        view.fitMode = false;
+        view.viewport.center.x = value;
+    });
     return Put(viewport_.center.x, value);
 }
 
 STDMETHODIMP Scenara5::put_viewCenterY(double value) {
+    viewManager_.Change([&](ViewSettings& view) {
+        view.fitMode = false;
+        view.viewport.center.y = value;
+    });
     return Put(viewport_.center.y, value);
 }
 
 STDMETHODIMP Scenara5::put_viewZoom(double value) {
+    viewManager_.Change([](ViewSettings& view) { view.fitMode = false; });
+    viewManager_.SetZoom(value, Recenter::kNever);
     return Put(viewport_.zoom, value);
 }
 
@@ -49,8 +61,16 @@ STDMETHODIMP Scenara5::ZoomOut() {
 STDMETHODIMP Scenara5::ZoomToFit() {
     return Call([&] {
         if (!IsReady()) return;
-        FitImage(HUGE_VAL);
-        Redraw(RedrawMode::kNormal);
+        if (customizeScheme_) {
+            // The view manager goes on fitting, through every resize, until the host sets a zoom or a centre.
+            viewManager_.Change([](ViewSettings& view) { view.fitMode = true; });
+            viewManager_.FitToWindow();
+            viewport_ = viewManager_.Settings().viewport;
+            Invalidate();
+        } else {
+            FitImage(HUGE_VAL);
+            Redraw(RedrawMode::kNormal);
+        }
     });
 }
 
@@ -58,6 +78,8 @@ STDMETHODIMP Scenara5::ShrinkToFit() {
     return Call([&] {
         if (!IsReady()) return;
         FitImage(1);
+        viewManager_.SetZoom(viewport_.zoom, Recenter::kNever);
+        viewManager_.Change([&](ViewSettings& view) { view.viewport.center = viewport_.center; });
         Redraw(RedrawMode::kNormal);
     });
 }

@@ -40,7 +40,9 @@ std::optional<LRESULT> Scenara5::ProcessWindowMessage(UINT message, WPARAM wPara
     switch (message) {
         case WM_PAINT: OnPaint(); return 1;
         case WM_ERASEBKGND: return 0;
-        case WM_PRINT: return std::nullopt;
+        case WM_PRINT: DrawToDC(reinterpret_cast<HDC>(wParam)); return std::nullopt;
+        case WM_DESTROY:
+        case WM_NCDESTROY: viewManager_.SetWindow(nullptr); break;
         case WM_SETCURSOR:
             if (OnSetCursor()) result = 0;
             break;

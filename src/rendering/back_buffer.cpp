@@ -32,7 +32,13 @@ void CBackBuffer::Prepare(SIZE size) {
         SelectObject(dc_.get(), bitmap_.get());
         size_ = size;
     }
-    if (!frame_) CreateFrame();
+    if (pixels_.IsEmpty()) CreateFrame();
+}
+
+void CBackBuffer::EnsurePixels() {
+    if (!pixels_.IsEmpty()) return;
+    plainPixels_.resize(static_cast<size_t>(size_.cx) * size_.cy);
+    pixels_ = {plainPixels_.data(), size_.cx, size_.cy};
 }
 
 PixelView CBackBuffer::BeginRendering(RowOrder order) {

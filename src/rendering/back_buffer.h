@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/handles.h"
 #include "platform/pixel_frames.h"
 #include "rendering/pixel_view.h"
@@ -22,6 +24,9 @@ public:
     IPixelFrame* Frame() const { return frame_.Get(); }
     PixelView Pixels() const { return pixels_; }
 
+    // Makes do with plain memory where there is no frame.
+    void EnsurePixels();
+
     // Each scheme renders in a row order of its own. The pixels count as stale until FinishRendering.
     PixelView BeginRendering(RowOrder order);
     void FinishRendering() { rendered_ = !pixels_.IsEmpty(); }
@@ -37,6 +42,7 @@ private:
     Platform::UniqueBitmap bitmap_;
     Platform::UniqueMemoryDC dc_;  // goes first, and so lets go of the bitmap
     Platform::ComPtr<IPixelFrame> frame_;
+    std::vector<Pixel> plainPixels_;
     PixelView pixels_;
     bool rendered_ = false;
 };

@@ -9,6 +9,8 @@ struct Viewport {
     Tracking::PointXY center;  // the image point in the middle of the window
     double zoom = 1;           // window pixels to an image pixel
 
+    friend bool operator==(const Viewport&, const Viewport&) = default;
+
     Tracking::PointXY ToWindow(Tracking::PointXY point, SIZE window) const {
         return {point.x * zoom + window.cx * 0.5 - zoom * center.x,
                 point.y * zoom + window.cy * 0.5 - zoom * center.y};

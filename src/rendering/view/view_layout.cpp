@@ -8,12 +8,12 @@ using Tracking::DoubleRect;
 using Tracking::PointXY;
 using Tracking::ToScreenCoordinate;
 
-ViewLayout::ViewLayout(SIZE viewSize, SIZE image, const ViewTransform& transform)
+ViewLayout::ViewLayout(SIZE viewSize, SIZE image, const Viewport& viewport)
     : view(viewSize),
-      zoom(transform.zoom),
+      zoom(viewport.zoom),
       scaledSize{image.cx * zoom, image.cy * zoom},
-      preview(DoubleRect::Around(transform.center, view.cx * 0.5 / zoom, view.cy * 0.5 / zoom)) {
-    const PointXY origin = PointXY{view.cx * 0.5, view.cy * 0.5} - transform.center * zoom;
+      preview(DoubleRect::Around(viewport.center, view.cx * 0.5 / zoom, view.cy * 0.5 / zoom)) {
+    const PointXY origin = viewport.ToWindow({0, 0}, view);
     imageRect = {origin.x, origin.y, origin.x + scaledSize.x, origin.y + scaledSize.y};
     clip = {std::max(0, ToScreenCoordinate(imageRect.left)), std::max(0, ToScreenCoordinate(imageRect.top)),
             std::min<LONG>(view.cx, ToScreenCoordinate(imageRect.right)),
@@ -29,16 +29,16 @@ RECT ViewLayout::GetVisibleArea(RulerSides rulers) const {
     return area;
 }
 
-std::optional<ViewTransform> ViewFit::Centered() const {
+std::optional<Viewport> ViewFit::Centered() const {
     const int width = view.cx - (rulers.left + rulers.right) * kRulerThickness;
     const int height = view.cy - (rulers.up + rulers.down) * kRulerThickness;
     if (width <= 0 || height <= 0) return std::nullopt;
 
     const double zoom = std::min((width - margin) / image.cx, (height - margin) / image.cy);
-    return ViewTransform{mayEnlarge ? zoom : std::min(zoom, 1.0), {image.cx * 0.5, image.cy * 0.5}};
+    return Viewport{{image.cx * 0.5, image.cy * 0.5}, mayEnlarge ? zoom : std::min(zoom, 1.0)};
 }
 
-std::optional<ViewTransform> ViewFit::Whole() const {
+std::optional<Viewport> ViewFit::Whole() const {
     auto fit = Centered();
     // The image makes way for a lone ruler above or below it, but not for one beside it.
     if (fit && rulers.up != rulers.down) {
@@ -48,7 +48,7 @@ std::optional<ViewTransform> ViewFit::Whole() const {
     return fit;
 }
 
-std::optional<ViewTransform> ViewFit::Half(HalfPlacement placement) const {
+std::optional<Viewport> ViewFit::Half(HalfPlacement placement) const {
     auto fit = Centered();
     if (!fit) return std::nullopt;
     switch (placement) {

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "tracking/geometry.h"
+#include "rendering/viewport.h"
 
 namespace ImageRendering {
 
@@ -22,16 +22,9 @@ struct RulerSides {
     bool Any() const { return up || down || left || right; }
 };
 
-struct ViewTransform {
-    double zoom = 1;           // window pixels for one image pixel
-    Tracking::PointXY center;  // the image point in the middle of the view
-
-    friend bool operator==(const ViewTransform&, const ViewTransform&) = default;
-};
-
 struct ViewLayout {
     ViewLayout() = default;
-    ViewLayout(SIZE view, SIZE image, const ViewTransform& transform);
+    ViewLayout(SIZE view, SIZE image, const Viewport& viewport);
 
     Tracking::PointXY Origin() const { return {imageRect.left, imageRect.top}; }
     Tracking::PointXY ImageCenter() const { return Origin() + scaledSize * 0.5; }
@@ -52,8 +45,8 @@ enum class HalfPlacement { kRightEdge, kLeftEdge, kBottomEdge, kTopEdge };
 
 // Neither fit has an answer when the rulers leave no room.
 struct ViewFit {
-    std::optional<ViewTransform> Whole() const;
-    std::optional<ViewTransform> Half(HalfPlacement placement) const;
+    std::optional<Viewport> Whole() const;
+    std::optional<Viewport> Half(HalfPlacement placement) const;
 
     SIZE view{};
     SIZE image{};
@@ -62,7 +55,7 @@ struct ViewFit {
     bool mayEnlarge = true;
 
 private:
-    std::optional<ViewTransform> Centered() const;
+    std::optional<Viewport> Centered() const;
 };
 
 }  // namespace ImageRendering

@@ -8,7 +8,7 @@ namespace ImageRendering {
 namespace {
 
 SceneLook LookOf(const ViewSettings& settings) {
-    return {settings.transform, settings.backClearColor, settings.options[VIEWOPT_CHECKERBOARD]};
+    return {settings.viewport, settings.backClearColor, settings.options[VIEWOPT_CHECKERBOARD]};
 }
 
 }  // namespace
@@ -19,7 +19,6 @@ CViewManager::~CViewManager() = default;
 void CViewManager::SetWindow(HWND window) {
     if (window == window_) return;
     window_ = window;
-    ForgetFrame();
     fastWindow_.reset();
     if (fastWindowEnabled_) StartFastWindow();
 }
@@ -37,18 +36,14 @@ void CViewManager::OnSettingsChanged() {
     if (fastWindow_) fastWindow_->SetLook(LookOf(settings_));
 }
 
-void CViewManager::InvalidateFrame() {
-    if (HasFrame()) frameState_ = ViewFrameState::kStale;
-}
-
 void CViewManager::SetZoom(double zoom, Recenter recenter) {
-    if (settings_.transform.zoom < 0) return;
+    if (settings_.viewport.zoom < 0) return;
     const double width = image_.width;
     const double height = image_.height;
     const bool smaller = zoom < viewSize_.cx / width && zoom < viewSize_.cy / height;
-    const bool centered = recenter == Recenter::kIfSmaller && smaller;
-    Adopt(ViewTransform{zoom,
-                        centered ? Tracking::PointXY{width / 2, height / 2} : settings_.transform.center});
+    Viewport zoomed{settings_.viewport.center, zoom};
+    if (recenter == Recenter::kIfSmaller && smaller) zoomed.center = {width / 2, height / 2};
+    Adopt(zoomed);
 }
 
 void CViewManager::FitToWindow() {
@@ -60,9 +55,9 @@ ViewFit CViewManager::Fit() const {
             !settings_.options[VIEWOPT_FIT_NO_ENLARGE]};
 }
 
-void CViewManager::Adopt(const std::optional<ViewTransform>& transform) {
-    if (!transform || *transform == settings_.transform) return;
-    settings_.transform = *transform;
+void CViewManager::Adopt(const std::optional<Viewport>& viewport) {
+    if (!viewport || *viewport == settings_.viewport) return;
+    settings_.viewport = *viewport;
     OnSettingsChanged();
 }
 
@@ -89,19 +84,20 @@ void CViewManager::StartFastWindow() {
     fastWindow_->Start();
 }
 
-void CViewManager::Render(PixelView frame, int pixelsPerInch) {
+void CViewManager::Render(CBackBuffer& buffer) {
     if (IsFastWindowRunning()) fastWindow_->ResetIfNeeded();
     if (!updatesOn_) return;
-    if (frame.width != viewSize_.cx || frame.height != viewSize_.cy) ForgetFrame();
-    viewSize_ = {frame.width, frame.height};
-    if (frame.IsEmpty() || image_.IsEmpty()) return;
+    viewSize_ = buffer.Size();
+    if (image_.IsEmpty()) return;
 
     UpdateLayout();
-    if (frameState_ == ViewFrameState::kValid) return;
-    frameState_ = ViewFrameState::kStale;
-    if (!(layout_.zoom > 0)) return;
+    if (!(layout_.zoom > 0) || (frameIsValid_ && buffer.HoldsRendering(kRowOrder))) return;
+    buffer.EnsurePixels();
+    const PixelView frame = buffer.BeginRendering(kRowOrder);
     ComposeImage(image_, layout_, settings_, frame);
-    if (!IsFastWindowRunning()) FinishFrame(frame, pixelsPerInch);
+    if (!IsFastWindowRunning()) FinishFrame(frame, GetDeviceCaps(buffer.DC(), LOGPIXELSX));
+    buffer.FinishRendering();
+    frameIsValid_ = !IsFastWindowRunning();
 }
 
 void CViewManager::UpdateLayout() {
@@ -111,19 +107,17 @@ void CViewManager::UpdateLayout() {
     } else if (half >= HalfPlacement::kRightEdge && half <= HalfPlacement::kTopEdge) {
         Adopt(Fit().Half(half));
     }
-    layout_ = ViewLayout(viewSize_, ImageSize(), settings_.transform);
+    layout_ = ViewLayout(viewSize_, ImageSize(), settings_.viewport);
 }
 
-void CViewManager::FinishFrame(PixelView frame, int pixelsPerInch) {
-    if (settings_.enableGid || settings_.rullers.sides.Any()) {
-        Gdiplus::Bitmap output = BitmapOver(frame);
-        Gdiplus::Graphics graphics(&output);
-        graphics.SetCompositingQuality(Gdiplus::CompositingQualityHighSpeed);
-        graphics.SetSmoothingMode(Gdiplus::SmoothingModeHighSpeed);
-        if (settings_.enableGid) settings_.grid.Draw(graphics, layout_);
-        settings_.rullers.Draw(graphics, layout_, pixelsPerInch);
-    }
-    frameState_ = ViewFrameState::kValid;
+void CViewManager::FinishFrame(PixelView frame, int pixelsPerInch) const {
+    if (!settings_.enableGid && !settings_.rullers.sides.Any()) return;
+    Gdiplus::Bitmap output = BitmapOver(frame);
+    Gdiplus::Graphics graphics(&output);
+    graphics.SetCompositingQuality(Gdiplus::CompositingQualityHighSpeed);
+    graphics.SetSmoothingMode(Gdiplus::SmoothingModeHighSpeed);
+    if (settings_.enableGid) settings_.grid.Draw(graphics, layout_);
+    settings_.rullers.Draw(graphics, layout_, pixelsPerInch);
 }
 
 }  // namespace ImageRendering

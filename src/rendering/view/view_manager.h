@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "platform/gdi_plus.h"
-#include "rendering/pixel_view.h"
+#include "rendering/back_buffer.h"
 #include "rendering/view/view_settings.h"
 
 namespace ImageRendering {
@@ -16,6 +16,8 @@ class FrameFastWindow;
 // Direct3D. It keeps no pointer to the frames that it composes.
 class CViewManager {
 public:
+    static constexpr RowOrder kRowOrder = RowOrder::kTopDown;
+
     CViewManager();
     ~CViewManager();
 
@@ -53,25 +55,20 @@ public:
     void EnableFastWindow(bool enable);
     bool IsFastWindowRunning() const;
 
-    // Composes into the frame, whose size is the view's, unless that still holds what it would get.
-    void Render(PixelView frame, int pixelsPerInch);
-
-    // Whether the pixels of the last Render are still there, and the two ways of saying otherwise.
-    bool HasFrame() const { return frameState_ != ViewFrameState::kMissing; }
-    void InvalidateFrame();
-    void ForgetFrame() { frameState_ = ViewFrameState::kMissing; }
+    // Composes into the buffer's pixels, unless they still hold the frame and nothing has changed since. They
+    // also stay as they are without an image, and at a zoom that is not positive.
+    void Render(CBackBuffer& buffer);
+    void InvalidateFrame() { frameIsValid_ = false; }
 
     // As of the last Render.
     const ViewLayout& Layout() const { return layout_; }
 
 private:
-    enum class ViewFrameState { kMissing, kStale, kValid };
-
     void OnSettingsChanged();
     ViewFit Fit() const;
-    void Adopt(const std::optional<ViewTransform>& transform);
+    void Adopt(const std::optional<Viewport>& viewport);
     void UpdateLayout();
-    void FinishFrame(PixelView frame, int pixelsPerInch);
+    void FinishFrame(PixelView frame, int pixelsPerInch) const;
     void StartFastWindow();
 
     Platform::CGdiPlusInit gdiPlus_;
@@ -80,7 +77,7 @@ private:
     ConstPixelView image_;
     SIZE viewSize_{};
     ViewLayout layout_;
-    ViewFrameState frameState_ = ViewFrameState::kMissing;
+    bool frameIsValid_ = false;
     bool updatesOn_ = true;
     bool fastWindowEnabled_ = false;  // lasts from one window to the next
     std::unique_ptr<FrameFastWindow> fastWindow_;

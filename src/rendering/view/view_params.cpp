@@ -30,8 +30,8 @@ Variant Truncated(double value) {
 
 // The names that stand for plain fields.
 void SetField(ViewSettings& settings, std::wstring_view name, const VARIANT& value) {
-    if (name == L"CenterX") settings.transform.center.x = DoubleOf(value);
-    if (name == L"CenterY") settings.transform.center.y = DoubleOf(value);
+    if (name == L"CenterX") settings.viewport.center.x = DoubleOf(value);
+    if (name == L"CenterY") settings.viewport.center.y = DoubleOf(value);
     if (name == L"EnableRullerUp") settings.rullers.sides.up = FlagOf(value);
     if (name == L"EnableRullerDown") settings.rullers.sides.down = FlagOf(value);
     if (name == L"EnableRullerLeft") settings.rullers.sides.left = FlagOf(value);
@@ -67,12 +67,12 @@ void SetViewParam(CViewManager& view, std::wstring_view name, const VARIANT& val
     view.Change([&](ViewSettings& settings) { SetField(settings, name, value); });
 }
 
-std::optional<Variant> GetViewParam(const CViewManager& view, std::wstring_view name) {
+Variant GetViewParam(const CViewManager& view, std::wstring_view name) {
     const ViewSettings& settings = view.Settings();
     const Tracking::DoubleRect& preview = view.Layout().preview;
-    if (name == L"Zoom") return Variant(settings.transform.zoom);
-    if (name == L"CenterX") return Variant(settings.transform.center.x);
-    if (name == L"CenterY") return Variant(settings.transform.center.y);
+    if (name == L"Zoom") return Variant(settings.viewport.zoom);
+    if (name == L"CenterX") return Variant(settings.viewport.center.x);
+    if (name == L"CenterY") return Variant(settings.viewport.center.y);
     if (name == L"ImageWidth") return Variant(view.ImageSize().cx);
     if (name == L"ImageHeight") return Variant(view.ImageSize().cy);
     if (name == L"PreviewLeft") return Truncated(preview.left);
@@ -84,7 +84,7 @@ std::optional<Variant> GetViewParam(const CViewManager& view, std::wstring_view 
     if (name == L"ZoomToFitOffsetPX") return Variant(settings.zoomToFitOffsetPX);
     if (name == L"EnableFastWindow") return Variant(view.IsFastWindowRunning() ? 1 : 0);
     if (name == L"ZoomToWindowHalf") return Variant(settings.zoomToWindowHalf);
-    return std::nullopt;
+    return {};
 }
 
 bool ReadRullersXml(CViewManager& view, std::wstring_view xml) {

@@ -2,7 +2,6 @@
 
 // The view manager's settings as hosts reach them: by name, and through three small XML texts.
 
-#include <optional>
 #include <string_view>
 
 #include "platform/com_values.h"
@@ -14,8 +13,8 @@ namespace ImageRendering {
 // DISP_E_TYPEMISMATCH, and changes nothing.
 void SetViewParam(CViewManager& view, std::wstring_view name, const VARIANT& value);
 
-// Nothing for a name that cannot be read.
-std::optional<Platform::Variant> GetViewParam(const CViewManager& view, std::wstring_view name);
+// Empty for a name that cannot be read.
+Platform::Variant GetViewParam(const CViewManager& view, std::wstring_view name);
 
 // Each gives false, and changes nothing, when the text does not load.
 bool ReadRullersXml(CViewManager& view, std::wstring_view xml);

@@ -24,7 +24,7 @@ enum class RenderKind : int { kNearest = 0, kBilinear = 1 };
 
 // Everything that decides how an image looks in the view.
 struct ViewSettings {
-    ViewTransform transform;
+    Viewport viewport;
     bool fitMode = false;       // fit anew for every frame
     int zoomToWindowHalf = -1;  // without fitMode, a HalfPlacement for every frame; any other value: none
     double zoomToFitOffsetPX = 0;

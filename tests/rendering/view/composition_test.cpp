@@ -27,22 +27,22 @@ struct Picture {
     std::vector<Pixel> pixels;
 };
 
-ViewSettings SettingsFor(const ViewTransform& transform) {
+ViewSettings SettingsFor(const Viewport& viewport) {
     ViewSettings settings;
-    settings.transform = transform;
+    settings.viewport = viewport;
     settings.backClearColor = kBack;
     return settings;
 }
 
 Picture Composed(Picture& image, const ViewSettings& settings, SIZE view = {67, 49}) {
     Picture frame(view.cx, view.cy, kLeftover);
-    ComposeImage(image.View(), ViewLayout(view, image.size, settings.transform), settings, frame.View());
+    ComposeImage(image.View(), ViewLayout(view, image.size, settings.viewport), settings, frame.View());
     return frame;
 }
 
 // The slow way: a background, then a layer with the scaled image, blended by GDI+.
 Picture Reference(Picture& image, const ViewSettings& settings, SIZE view = {67, 49}) {
-    const auto [zoom, center] = settings.transform;
+    const auto [center, zoom] = settings.viewport;
     const double left = view.cx * 0.5 - center.x * zoom;
     const double top = view.cy * 0.5 - center.y * zoom;
     Picture frame(view.cx, view.cy, kBack);
@@ -80,7 +80,7 @@ TEST(Composition, OnePassGivesThePixelsOfLayeredDrawing) {
 
     for (int round = 0; round < 200; ++round) {
         const double zoom = round % 5 == 0 ? 1 : between(0.1, 6);
-        ViewSettings settings = SettingsFor({zoom, {between(-30, 70), between(-30, 60)}});
+        ViewSettings settings = SettingsFor({{between(-30, 70), between(-30, 60)}, zoom});
         settings.options[VIEWOPT_CHECKERBOARD] = round % 3 != 0;
         ASSERT_THAT(Composed(image, settings).pixels,
                     testing::Pointwise(WithinOneLevel(), Reference(image, settings).pixels))
@@ -91,7 +91,7 @@ TEST(Composition, OnePassGivesThePixelsOfLayeredDrawing) {
 TEST(Composition, TheOtherScalerStartsTheViewWithAWholeSourcePixel) {
     Picture image(4, 1, 0);
     image.pixels = {kOpaque | 0, kOpaque | 1, kOpaque | 2, kOpaque | 3};
-    ViewSettings settings = SettingsFor({2, {1.5, 0.25}});
+    ViewSettings settings = SettingsFor({{1.5, 0.25}, 2});
     EXPECT_THAT(Composed(image, settings, {4, 1}).pixels,
                 ElementsAre(kOpaque, kOpaque | 1, kOpaque | 1, kOpaque | 2));
     settings.options[VIEWOPT_SURFACE_RESAMPLE] = true;
@@ -101,14 +101,14 @@ TEST(Composition, TheOtherScalerStartsTheViewWithAWholeSourcePixel) {
 
 TEST(Composition, AFittedCheckerBoardHasAnEvenSize) {
     Picture image(15, 9, 0);
-    ViewSettings settings = SettingsFor({1, {7.5, 4.5}});
+    ViewSettings settings = SettingsFor({{7.5, 4.5}, 1});
     settings.fitMode = true;
     EXPECT_EQ(std::ranges::count(Composed(image, settings, {15, 9}).pixels, kGrey), 14 * 8);
 }
 
 TEST(Composition, ACopiedLayerKeepsItsAlphaAndStaysClearOfTheRulers) {
     Picture image(40, 4, 0x80FF0000);
-    ViewSettings settings = SettingsFor({1, {20, 2}});
+    ViewSettings settings = SettingsFor({{20, 2}, 1});
     settings.options[VIEWOPT_COPY_IMAGE_LAYER] = true;
     settings.rullers.sides.right = true;
     Picture frame = Composed(image, settings, {44, 8});
@@ -119,7 +119,7 @@ TEST(Composition, ACopiedLayerKeepsItsAlphaAndStaysClearOfTheRulers) {
 TEST(Composition, BilinearBlendsNeighboursOverTheCheckerBoard) {
     Picture image(4, 4, 0xFF000000);
     for (int y = 0; y < 4; ++y) std::ranges::copy(std::array{0xFF0000FFu, 0u, 0u}, &image.At(1, y));
-    ViewSettings settings = SettingsFor({10, {2, 2}});
+    ViewSettings settings = SettingsFor({{2, 2}, 10});
     settings.renderKind = RenderKind::kBilinear;
     Picture frame = Composed(image, settings, {60, 60});
     EXPECT_EQ(frame.At(3, 30), kBack);
@@ -131,11 +131,11 @@ TEST(Composition, BilinearBlendsNeighboursOverTheCheckerBoard) {
 TEST(Composition, NothingOfAnEarlierFrameIsLeft) {
     Picture image(4, 4, kWhite);
     for (const RenderKind kind : {RenderKind::kNearest, RenderKind::kBilinear}) {
-        ViewSettings settings = SettingsFor({1, {500, 2}});
+        ViewSettings settings = SettingsFor({{500, 2}, 1});
         settings.renderKind = kind;
         EXPECT_THAT(Composed(image, settings).pixels, Each(kBack));
 
-        settings.transform.center = {2, 2};
+        settings.viewport.center = {2, 2};
         settings.backClearColor = 0x00FF0000;
         EXPECT_EQ(Composed(image, settings).At(0, 0), 0x00FF0000u);
     }
@@ -152,7 +152,7 @@ TEST(Composition, ADeepZoomStillShowsTheRightPixel) {
     Picture image(300, 200, kWhite);
     for (int y = 190; y < 200; ++y) std::fill_n(&image.At(290, y), 10, 0xFF008000);
     for (const auto& [kind, zoom] : {std::pair{RenderKind::kNearest, 1e12}, {RenderKind::kBilinear, 5000}}) {
-        ViewSettings settings = SettingsFor({zoom, {296.5, 196.5}});
+        ViewSettings settings = SettingsFor({{296.5, 196.5}, zoom});
         settings.renderKind = kind;
         EXPECT_THAT(Composed(image, settings).pixels, Each(0xFF008000)) << zoom;
     }

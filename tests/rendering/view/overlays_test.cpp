@@ -31,18 +31,18 @@ protected:
     Canvas Render(SIZE size, Tracking::PointXY origin, double zoom = 1) {
         const Tracking::PointXY middle{size.cx * 0.5, size.cy * 0.5};
         view_.Change([&](ViewSettings& settings) {
-            settings.transform = {zoom, (middle - origin) * (1 / zoom)};
+            settings.viewport = {(middle - origin) * (1 / zoom), zoom};
         });
-        std::vector<Pixel> frame(size.cx * size.cy);
-        view_.Render({frame.data(), size.cx, size.cy}, 96);
+        buffer_.Prepare(size);
+        view_.Render(buffer_);
         Canvas canvas(size.cx, size.cy);
-        SetBitmapBits(static_cast<HBITMAP>(GetCurrentObject(canvas.DC(), OBJ_BITMAP)),
-                      frame.size() * sizeof(Pixel), frame.data());
+        BlitPixels(buffer_.Pixels(), canvas.DC());
         return canvas;
     }
 
     std::vector<Pixel> image_ = std::vector<Pixel>(45 * 25, kOpaque | kImage);
     CViewManager view_;
+    CBackBuffer buffer_;
 };
 
 std::vector<int> ColumnsWith(const Canvas& canvas, Rgb color, int y) {
@@ -148,12 +148,13 @@ TEST_F(ViewOverlays, AnyNumbersAreSurvived) {
             for (const double zoom : {DBL_TRUE_MIN, 1e-9, 101.0, 1e9, 1e300, HUGE_VAL}) {
                 for (const double center : {0.0, 20.0, 1e9, -1e300, double{NAN}}) {
                     view_.Change([&](ViewSettings& settings) {
-                        settings.transform = {zoom, {center, 10}};
+                        settings.viewport = {{center, 10}, zoom};
                         settings.renderKind = kind;
                     });
-                    std::vector<Pixel> frame(50 * 40);
-                    view_.Render({frame.data(), 50, 40}, 96);
-                    ASSERT_THAT(frame, testing::Each(testing::Ge(kOpaque))) << zoom << ' ' << center;
+                    buffer_.Prepare({50, 40});
+                    std::ranges::fill(buffer_.Pixels().All(), 0);
+                    view_.Render(buffer_);
+                    ASSERT_GE(std::ranges::min(buffer_.Pixels().All()), kOpaque) << zoom << ' ' << center;
                 }
             }
         }

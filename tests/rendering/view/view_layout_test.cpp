@@ -7,7 +7,7 @@ namespace {
 
 using testing::FieldsAre;
 
-void ExpectTransform(const std::optional<ViewTransform>& actual, const ViewTransform& expected) {
+void ExpectViewport(const std::optional<Viewport>& actual, const Viewport& expected) {
     ASSERT_TRUE(actual);
     EXPECT_NEAR(actual->zoom, expected.zoom, 1e-12);
     EXPECT_NEAR(actual->center.x, expected.center.x, 1e-9);
@@ -17,23 +17,23 @@ void ExpectTransform(const std::optional<ViewTransform>& actual, const ViewTrans
 TEST(ViewFit, LeavesRoomForTheMarginAndTheRulers) {
     const struct {
         RulerSides rulers;
-        ViewTransform expected;
+        Viewport expected;
     } cases[] = {
-        {{}, {0.475, {400, 300}}},
-        {{.up = true}, {0.45, {400, 300 - 7.5 / 0.45}}},
-        {{.down = true}, {0.45, {400, 300 + 7.5 / 0.45}}},
-        {{.up = true, .down = true}, {0.425, {400, 300}}},
-        {{.left = true}, {0.4625, {400, 300}}},
+        {{}, {{400, 300}, 0.475}},
+        {{.up = true}, {{400, 300 - 7.5 / 0.45}, 0.45}},
+        {{.down = true}, {{400, 300 + 7.5 / 0.45}, 0.45}},
+        {{.up = true, .down = true}, {{400, 300}, 0.425}},
+        {{.left = true}, {{400, 300}, 0.4625}},
     };
     for (const auto& [rulers, expected] : cases) {
-        ExpectTransform(ViewFit{{400, 300}, {800, 600}, rulers, 15}.Whole(), expected);
+        ExpectViewport(ViewFit{{400, 300}, {800, 600}, rulers, 15}.Whole(), expected);
     }
     EXPECT_FALSE((ViewFit{{30, 300}, {800, 600}, {.left = true, .right = true}}.Whole()));
 }
 
 TEST(ViewFit, EnlargesOnlyWhenItMay) {
-    ExpectTransform(ViewFit{{400, 300}, {100, 100}, {}, 15, true}.Whole(), {2.85, {50, 50}});
-    ExpectTransform(ViewFit{{400, 300}, {100, 100}, {}, 15, false}.Whole(), {1, {50, 50}});
+    ExpectViewport(ViewFit{{400, 300}, {100, 100}, {}, 15, true}.Whole(), {{50, 50}, 2.85});
+    ExpectViewport(ViewFit{{400, 300}, {100, 100}, {}, 15, false}.Whole(), {{50, 50}, 1});
 }
 
 TEST(ViewFit, AHalfPlacementPutsTheImagesCentreOnAnEdge) {
@@ -49,7 +49,7 @@ TEST(ViewFit, AHalfPlacementPutsTheImagesCentreOnAnEdge) {
 }
 
 TEST(ViewLayout, ClipsTheImageToTheViewAndToTheRulers) {
-    const ViewLayout layout({400, 300}, {800, 600}, {0.5, {501, 200}});
+    const ViewLayout layout({400, 300}, {800, 600}, {{501, 200}, 0.5});
     EXPECT_THAT(layout.preview, FieldsAre(101, -100, 901, 500));
     EXPECT_THAT(layout.imageRect, FieldsAre(-50.5, 50, 349.5, 350));
     EXPECT_THAT(layout.clip, FieldsAre(0, 50, 349, 300));

@@ -43,7 +43,7 @@ SceneLook FrameFastWindow::Look() const {
 
 void FrameFastWindow::SetImage(ConstPixelView image) {
     const std::scoped_lock guard(lock_);
-    currentZoom_ = Look().transform.zoom;
+    currentZoom_ = Look().viewport.zoom;
     scene_.SetImage(image);
 }
 
@@ -74,8 +74,8 @@ void FrameFastWindow::RenderFrame() {
     const Clock::time_point now = Clock::now();
     const std::chrono::duration<double> elapsed = now - std::exchange(lastFrameTime_, now);
     SceneLook look = Look();
-    currentZoom_ = ZoomTowards(currentZoom_, look.transform.zoom, elapsed.count());
-    look.transform.zoom = currentZoom_;
+    currentZoom_ = ZoomTowards(currentZoom_, look.viewport.zoom, elapsed.count());
+    look.viewport.zoom = currentZoom_;
     scene_.Draw(look);
     lost_ = !device_->Present();
 }

@@ -47,7 +47,7 @@ void Scene::Draw(const SceneLook& look) const {
     device_->Clear(0, nullptr, D3DCLEAR_TARGET, look.backgroundColor, 1, 0);
     if (imageSize_.cx <= 1 || imageSize_.cy <= 1 || FAILED(device_->BeginScene())) return;
 
-    const ViewLayout layout(device_.WindowSize(), imageSize_, look.transform);
+    const ViewLayout layout(device_.WindowSize(), imageSize_, look.viewport);
     device_->SetRenderState(D3DRS_ALPHABLENDENABLE, look.checkerBoardOn);
     if (look.checkerBoardOn) DrawCheckerBoard(layout);
     DrawTiles(layout);

@@ -6,7 +6,7 @@
 namespace ImageRendering {
 
 struct SceneLook {
-    ViewTransform transform;
+    Viewport viewport;
     Pixel backgroundColor = 0;
     bool checkerBoardOn = false;
 };
