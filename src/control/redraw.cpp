@@ -18,6 +18,7 @@ void Scenara5::OnPaint() {
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(window, &paint);
     const ScopeExit endPaint([&] { EndPaint(window, &paint); });
+    viewManager_.ResetFastWindowIfNeeded();
     Redraw(std::exchange(owedRedraw_, std::nullopt) == RedrawMode::kForced ? RedrawMode::kForced
                                                                            : RedrawMode::kNormal,
            dc);

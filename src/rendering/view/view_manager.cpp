@@ -26,9 +26,8 @@ void CViewManager::SetWindow(HWND window) {
 void CViewManager::SetImage(ConstPixelView image) {
     image_ = image;
     InvalidateFrame();
-    if (!IsFastWindowRunning()) return;
-    fastWindow_->SetImage(image);
-    fastWindow_->ResetIfNeeded();
+    if (IsFastWindowRunning()) fastWindow_->SetImage(image);
+    ResetFastWindowIfNeeded();
 }
 
 void CViewManager::OnSettingsChanged() {
@@ -75,6 +74,10 @@ bool CViewManager::IsFastWindowRunning() const {
     return fastWindow_ && fastWindow_->IsRunning();
 }
 
+void CViewManager::ResetFastWindowIfNeeded() {
+    if (IsFastWindowRunning()) fastWindow_->ResetIfNeeded();
+}
+
 void CViewManager::StartFastWindow() {
     if (!fastWindow_ && window_) fastWindow_ = FrameFastWindow::Create(window_);
     if (!fastWindow_) return;
@@ -85,7 +88,6 @@ void CViewManager::StartFastWindow() {
 }
 
 void CViewManager::Render(CBackBuffer& buffer) {
-    if (IsFastWindowRunning()) fastWindow_->ResetIfNeeded();
     if (!updatesOn_) return;
     viewSize_ = buffer.Size();
     if (image_.IsEmpty()) return;

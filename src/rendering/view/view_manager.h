@@ -55,6 +55,9 @@ public:
     void EnableFastWindow(bool enable);
     bool IsFastWindowRunning() const;
 
+    // For every WM_PAINT, which is what both a larger window and a lost device bring about.
+    void ResetFastWindowIfNeeded();
+
     // Composes into the buffer's pixels, unless they still hold the frame and nothing has changed since. They
     // also stay as they are without an image, and at a zoom that is not positive.
     void Render(CBackBuffer& buffer);

@@ -2,6 +2,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <thread>
 
 #include "rendering/view/view_params.h"
 #include "support/canvas.h"
@@ -136,6 +137,12 @@ TEST_F(ViewOverlays, EveryScaleIsDrawn) {
         canvas.Save(L"rulers_" + std::wstring(type));
         EXPECT_EQ(canvas.Count(kBlack, {223, 0, 224, 15}), 15) << "zero is at the image's centre";
     }
+}
+
+TEST_F(ViewOverlays, TheViewIsComposedEvenWithoutThePixelFrameComponent) {
+    // No component can be created on a thread that has not started COM.
+    std::thread([&] { EXPECT_EQ(Render({60, 40}, {5, 5}).Count(kImage), 45 * 25); }).join();
+    EXPECT_EQ(buffer_.Frame(), nullptr);
 }
 
 TEST_F(ViewOverlays, AnyNumbersAreSurvived) {

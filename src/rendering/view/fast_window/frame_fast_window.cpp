@@ -50,8 +50,7 @@ void FrameFastWindow::SetImage(ConstPixelView image) {
 void FrameFastWindow::ResetIfNeeded() {
     if (!lost_ && !device_->IsOutgrown()) return;
     const std::scoped_lock guard(lock_);
-    lost_ = false;
-    if (!device_->Reset()) lost_ = true;
+    lost_ = !device_->Reset();
 }
 
 DWORD WINAPI FrameFastWindow::RenderThreadProc(void* self) {

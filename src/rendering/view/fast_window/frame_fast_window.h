@@ -44,8 +44,8 @@ private:
     void RenderFrame();
     SceneLook Look() const;
 
-    // Held for a whole frame, upload or reset. Recursive, because a reset can send the window messages.
-    std::recursive_mutex lock_;
+    // Held for a whole frame, upload or reset.
+    std::mutex lock_;
     const std::unique_ptr<Direct3DDevice> device_;
     Scene scene_{*device_};
     double currentZoom_ = 1;
