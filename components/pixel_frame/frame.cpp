@@ -26,11 +26,11 @@ STDMETHODIMP Frame::get_Buffer(BYTE** value) {
 }
 
 STDMETHODIMP Frame::get_BufferSize(LONG* value) {
-    return Get(static_cast<LONG>(buffer_.size()), value);
+    return Platform::Answer(static_cast<LONG>(buffer_.size()), value);
 }
 
 STDMETHODIMP Frame::get_Plane(LONG index, BYTE** value) {
-    return Get(index == 0 && !buffer_.empty() ? buffer_.data() : nullptr, value);
+    return Platform::Answer(index == 0 && !buffer_.empty() ? buffer_.data() : nullptr, value);
 }
 
 }  // namespace PixelFrames

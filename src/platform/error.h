@@ -49,4 +49,10 @@ HRESULT Guard(Body&& body) noexcept {
     }
 }
 
+// The whole of a COM method that hands out a plain value.
+template <typename T>
+HRESULT Answer(T value, T* result) {
+    return Guard([&] { Required(result) = value; });
+}
+
 }  // namespace Platform

@@ -2,20 +2,14 @@
 
 #include <algorithm>
 
-#include "platform/error.h"
+#include "platform/xml_document.h"
 #include "xml/number_text.h"
 
 namespace XmlUtils {
 namespace {
 
 using Platform::ComPtr;
-
-// A DOM call that fails has found nothing. But running out of memory must not pass for that: a default would
-// take the place of what the text says.
-bool Found(HRESULT result) {
-    if (result == E_OUTOFMEMORY) throw Platform::ComError(result);
-    return result == S_OK;
-}
+using Platform::Found;
 
 ComPtr<IXMLDOMNode> Relative(IXMLDOMNode* node,
                              HRESULT (STDMETHODCALLTYPE IXMLDOMNode::*get)(IXMLDOMNode**)) {
@@ -26,25 +20,6 @@ ComPtr<IXMLDOMNode> Relative(IXMLDOMNode* node,
 Platform::UniqueBstr StringOf(IXMLDOMNode* node, HRESULT (STDMETHODCALLTYPE IXMLDOMNode::*get)(BSTR*)) {
     BSTR text = nullptr;
     return Platform::UniqueBstr(node && Found((node->*get)(&text)) ? text : nullptr);
-}
-
-ComPtr<IXMLDOMDocument> CreateDocument() {
-    CLSID classId;
-    ComPtr<IXMLDOMDocument> document;
-    if (!Found(CLSIDFromProgID(L"Msxml2.DOMDocument", &classId)) ||
-        !Found(CoCreateInstance(classId, nullptr, CLSCTX_ALL, IID_IXMLDOMDocument, &document))) {
-        return nullptr;
-    }
-    document->put_resolveExternals(VARIANT_FALSE);
-    document->put_validateOnParse(VARIANT_FALSE);
-    return document;
-}
-
-// Such a text never reaches the parser, which could expand its entities or fetch what they name. A DOCTYPE
-// can only stand ahead of the first element.
-bool HasDocumentType(std::wstring_view text) {
-    const std::wstring_view markup = text.substr(std::min(text.find(L'<'), text.size()));
-    return (markup.starts_with(L"<!") || markup.starts_with(L"<?")) && markup.find(L"<!DOCTYPE") != text.npos;
 }
 
 wchar_t ToLower(wchar_t character) {
@@ -79,14 +54,7 @@ CXmlNode::CXmlNode(ComPtr<IXMLDOMNode> node) : node_(std::move(node)) {
 }
 
 CXmlNode CXmlNode::LoadXml(std::wstring_view text) {
-    text = text.substr(0, text.find(L'\0'));
-    if (text.empty() || HasDocumentType(text)) return {};
-
-    const ComPtr<IXMLDOMDocument> document = CreateDocument();
-    if (!document) return {};
-    VARIANT_BOOL loaded = VARIANT_FALSE;
-    if (!Found(document->loadXML(Platform::MakeBstr(text).get(), &loaded)) || !loaded) return {};
-    return CXmlNode(Relative(document.Get(), &IXMLDOMNode::get_firstChild));
+    return CXmlNode(Relative(Platform::LoadXmlDocument(text).Get(), &IXMLDOMNode::get_firstChild));
 }
 
 CXmlNode CXmlNode::LoadXmlInAnyCase(std::wstring_view text) {
