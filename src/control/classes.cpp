@@ -1,4 +1,5 @@
 #include "control/control.h"
+#include "control/controllers.h"
 #include "platform/com/server.h"
 
 std::span<const Platform::ComClass> Platform::ServerClasses() {
@@ -14,6 +15,10 @@ std::span<const Platform::ComClass> Platform::ServerClasses() {
     static const ComClass kClasses[] = {
         {CLSID_Scenara5, L"Scenara5 Class", L"Orbelle5.Scenara5", CreateInstanceOf<Scenara5>,
          kControlEntries},
+        {CLSID_CTrackController, L"TrackController Class", L"Orbelle5.TrackController",
+         CreateInstanceOf<CTrackController>},
+        {CLSID_CTextController, L"TextController Class", L"Orbelle5.TextTrackController",
+         CreateInstanceOf<CTextController>},
     };
     return kClasses;
 }

@@ -19,6 +19,11 @@ SIZE Scenara5::WindowSize() const {
     return {client.right, client.bottom};
 }
 
+Tracking::ViewMapping Scenara5::TrackMapping() const {
+    const SIZE size = WindowSize();
+    return {{0, 0, size.cx, size.cy}, GetViewImageRect()};
+}
+
 Scenara5::CallScope::CallScope(Scenara5& control)
     : keepAlive_(control.KeepAlive()), control_(control), nested_(std::exchange(control.inCall_, true)) {}
 

@@ -14,9 +14,13 @@
 #include "platform/ole/ole_control.h"
 #include "rendering/appearance.h"
 #include "rendering/back_buffer.h"
+#include "rendering/frame_copy.h"
 #include "rendering/image_store.h"
+#include "rendering/text_effects.h"
+#include "rendering/tracking_image.h"
 #include "rendering/view/view_manager.h"
 #include "rendering/viewport.h"
+#include "tracking/text/text_rotatable.h"
 
 // The control. It is a front desk: each member checks, converts and hands on. A member that cannot act, for
 // want of an image or a window, answers S_OK and does nothing.
@@ -157,7 +161,7 @@ private:
 
     template <typename T>
     static HRESULT Get(T field, T* value) {
-        return Platform::Guard([&] { Platform::Required(value) = field; });
+        return Platform::Answer(field, value);
     }
 
     static HRESULT Get(bool field, VARIANT_BOOL* value) {
@@ -183,6 +187,7 @@ private:
     HostScale Scale() const { return {aspect_, hostSize_, image_.Size()}; }
     SIZE WindowSize() const;
     Tracking::DoubleRect GetViewImageRect() const { return viewport_.ImageRect(WindowSize()); }
+    Tracking::ViewMapping TrackMapping() const;
 
     // image_members.cpp
     void LoadPixelFrame(IUnknown* media);
@@ -221,6 +226,22 @@ private:
     void SetViewSetting(std::wstring_view name, const VARIANT& value);
     Platform::Variant GetViewSetting(std::wstring_view name) const;
 
+    // effects.cpp
+    void CopyPixelsWithEffects(RedrawMode mode);
+    std::optional<Tracking::TurnedBox> TrackingImagePlace() const;
+    const Tracking::CTrackObjectTextRotatable* EffectTrack() const;
+    void DrawTextEffects(IPixelFrame& frame);
+
+    // track_params.cpp
+    // The current track or, without one, the manager's at the index or at the element's "track".
+    Tracking::CTrackObject* AddressedTrack(int index = 0) const;
+    Tracking::CTrackObject* AddressedTrack(const XmlUtils::CXmlNode& node) const;
+    void ReadBounding(const XmlUtils::CXmlNode& node);
+    void ReadSticking(const XmlUtils::CXmlNode& node);
+    void ReadSectorRatioRange(const XmlUtils::CXmlNode& node);
+    void ReadNoResize(const XmlUtils::CXmlNode& node);
+    void ReadSizesMode(const XmlUtils::CXmlNode& node);
+
     // First, so that GDI+ outlasts every member that holds objects of it.
     Platform::CGdiPlusInit gdiPlus_;
 
@@ -239,6 +260,11 @@ private:
     bool blockPaint_ = false;
     bool redrawing_ = false;
     std::optional<RedrawMode> owedRedraw_;  // asked for during another one; the next WM_PAINT makes up for it
+
+    ImageRendering::CTrackingImage trackingImage_;
+    ImageRendering::CTextEffectRenderer textEffect_;
+    ImageRendering::CTextOverlayRenderer textOverlay_;
+    ImageRendering::CFrameCopy cleanFrame_;
 
     // The current track, when there is one, is drawn and addressed instead of the manager's.
     Tracking::RetiredTracks retiredTracks_;

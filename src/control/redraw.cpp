@@ -66,7 +66,7 @@ bool Scenara5::DrawImageLayer(RedrawMode mode) {
 }
 
 void Scenara5::DrawTracks(HDC dc) {
-    const Tracking::ViewMapping mapping{RectOf(WindowSize()), GetViewImageRect()};
+    const Tracking::ViewMapping mapping = TrackMapping();
     if (!mapping.IsUsable()) return;
     if (currentTrack_) {
         const auto loan = painter_.Borrow(dc);

@@ -44,7 +44,7 @@ bool Scenara5::RedrawViewManager(RedrawMode mode) {
         viewManager_.FitToWindow();
         viewport_ = viewManager_.Settings().viewport;
     }
-    backBuffer_.CopyPixels();
+    CopyPixelsWithEffects(mode);
     return true;
 }
 

@@ -7,17 +7,8 @@ namespace {
 
 using namespace Tracking;
 
-CTrackGridSnap ReadGridSnap(const CXmlNode& sticking, SIZE imageSize) {
-    CTrackGridSnap snap;
-    snap.on = sticking.GetFlag(L"virtualmode");
-    snap.cellSize = sticking.GetInt(L"cellsize");
-    if (sticking.GetFlag(L"align_center") && snap.cellSize != 0) {
-        snap.origin = ToPointXY({imageSize.cx / 2 % snap.cellSize, imageSize.cy / 2 % snap.cellSize});
-    }
-    snap.leftEdge = sticking.GetFlag(L"side_left");
-    snap.topEdge = sticking.GetFlag(L"side_top");
-    snap.rightEdge = sticking.GetFlag(L"side_right");
-    snap.bottomEdge = sticking.GetFlag(L"side_bottom");
+CTrackGridSnap ReadOwnGridSnap(const CXmlNode& sticking, SIZE imageSize) {
+    CTrackGridSnap snap = ReadGridSnap(sticking, sticking.GetInt(L"cellsize"), imageSize);
     snap.imageSize = imageSize;
     return snap;
 }
@@ -28,7 +19,7 @@ TrackList ReadSet(const CXmlNode& set, const HostScale& scale) {
         TrackPtr track = TrackReader(element, scale).CreateTrack();
         if (!track) continue;
         if (const CXmlNode sticking = element.GetChild(L"sticking")) {
-            track->SetGridSnap(ReadGridSnap(sticking, scale.image));
+            track->SetGridSnap(ReadOwnGridSnap(sticking, scale.image));
         }
         tracks.push_back(std::move(track));
     }
@@ -36,6 +27,20 @@ TrackList ReadSet(const CXmlNode& set, const HostScale& scale) {
 }
 
 }  // namespace
+
+CTrackGridSnap ReadGridSnap(const CXmlNode& sticking, int cellSize, SIZE imageSize) {
+    CTrackGridSnap snap;
+    snap.on = sticking.GetFlag(L"virtualmode");
+    snap.cellSize = cellSize;
+    if (sticking.GetFlag(L"align_center") && snap.cellSize != 0) {
+        snap.origin = ToPointXY({imageSize.cx / 2 % snap.cellSize, imageSize.cy / 2 % snap.cellSize});
+    }
+    snap.leftEdge = sticking.GetFlag(L"side_left");
+    snap.topEdge = sticking.GetFlag(L"side_top");
+    snap.rightEdge = sticking.GetFlag(L"side_right");
+    snap.bottomEdge = sticking.GetFlag(L"side_bottom");
+    return snap;
+}
 
 TrackList ReadTrackSet(std::wstring_view text, const HostScale& scale) {
     const CXmlNode root = CXmlNode::LoadXmlInAnyCase(text);

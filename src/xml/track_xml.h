@@ -7,8 +7,13 @@
 #include <string_view>
 
 #include "xml/host_scale.h"
+#include "xml/xml_node.h"
 
 namespace XmlUtils {
+
+// A <sticking> element, or a host's extra parameter with the same attributes. The image size serves only to
+// centre the grid.
+Tracking::CTrackGridSnap ReadGridSnap(const CXmlNode& sticking, int cellSize, SIZE imageSize);
 
 // Skips an element that describes no track. A text that is not XML gives none at all.
 Tracking::TrackList ReadTrackSet(std::wstring_view text, const HostScale& scale);

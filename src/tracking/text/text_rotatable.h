@@ -53,4 +53,8 @@ private:
     double caretY_ = 0;
 };
 
+inline CTrackObjectTextRotatable* AsRotatableText(CTrackObject* track) {
+    return dynamic_cast<CTrackObjectTextRotatable*>(track);
+}
+
 }  // namespace Tracking
