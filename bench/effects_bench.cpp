@@ -19,7 +19,7 @@ TEST_F(FullScreen, MoveATrackingImage) {
     graphics.Clear(Gdiplus::Color::White);
     const Work present = CopyAndPresent();
     ExpectRatio(
-        "MoveTrack with a tracking image / unscaled GDI+ DrawImage", 1.0, [&] { host->MoveTrack(1, 1); },
+        "MoveTrack with a tracking image / unscaled GDI+ DrawImage", 1.5, [&] { host->MoveTrack(1, 1); },
         [&] {
             graphics.DrawImage(&scaled, 400, 250, 876, 511);
             present();

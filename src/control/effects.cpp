@@ -30,7 +30,8 @@ TurnedBox TurnedBoxInWindow(const CTrackObject& track, const Viewport& viewport,
 
 void Scenara5::CopyPixelsWithEffects(RedrawMode mode) {
     const std::optional<TurnedBox> picturePlace = TrackingImagePlace();
-    const bool withText = mode != RedrawMode::kPrint && backBuffer_.Frame() && (EffectTrack() || textOverlay_.HasEffect());
+    const bool withText =
+        mode != RedrawMode::kPrint && backBuffer_.Frame() && (EffectTrack() || textOverlay_.HasEffect());
     if (!picturePlace && !withText) return backBuffer_.CopyPixels();
 
     // The pixels are clean again before the host hears of this redraw.
