@@ -23,6 +23,7 @@ constexpr float kLongestRasterLine = 4096;
 constexpr float kUnderlineDepth = 0.9f;
 constexpr float kStrikeoutDepth = 0.55f;
 
+constexpr float kNarrowestGlyphPerEm = 1.0f / 8;  // keeps the search for a line's end short
 constexpr float kRulePerEm = 1.0f / 16;
 constexpr float kMarginPerEm = 1.0f / 6;  // what GDI+ leaves free before and after a line
 
@@ -121,7 +122,8 @@ private:
         const auto fits = [&](size_t length) {
             return Measure(paragraph.substr(0, length)).Width <= rect_.Width;
         };
-        const size_t longest = std::min(paragraph.size(), static_cast<size_t>(rect_.Width));
+        const auto most = static_cast<size_t>(rect_.Width / (font_->GetSize() * kNarrowestGlyphPerEm)) + 1;
+        const size_t longest = std::min(paragraph.size(), most);
         if (longest == paragraph.size() && fits(longest)) return paragraph;
         const auto lengths = std::views::iota(size_t{2}, longest + 1);
         const size_t length = 1 + (std::ranges::partition_point(lengths, fits) - lengths.begin());
@@ -153,6 +155,7 @@ private:
             GraphicsPath outline(FillModeWinding);
             outline.AddString(text.data(), length, &family_, font_->GetStyle(), em, PointF(box.X, box.Y),
                               &format);
+            graphics_.SetSmoothingMode(SmoothingModeAntiAlias);
             graphics_.FillPath(&brush_, &outline);
         }
         if (transform_.fontStyle & FontStyleUnderline) DrawRule(box, kUnderlineDepth);
