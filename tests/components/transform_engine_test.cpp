@@ -27,20 +27,19 @@ protected:
         std::ranges::fill(Pixels().All(), kPaper);
     }
 
-    Picture Overlay(const std::wstring& keys, const std::wstring& text = L"Hi",
-                    const DoubleRect& box = kBox) {
+    Picture Overlay(const wchar_t* keys, const std::wstring& text = L"Hi", const DoubleRect& box = kBox) {
         NewFrame();
         EXPECT_TRUE(RenderOverlay(keys, text, box)) << keys;
         return Taken();
     }
 
-    bool RenderOverlay(const std::wstring& keys, const std::wstring& text, const DoubleRect& box) {
+    bool RenderOverlay(const wchar_t* keys, const std::wstring& text, const DoubleRect& box) {
         overlay_.SetText(text);
         overlay_.SetEffectXml(Look(keys), 1);
         return overlay_.Render(*frame_.Get(), box, 1);
     }
 
-    Picture Effect(const std::wstring& keys, const std::wstring& text, double degrees) {
+    Picture Effect(const wchar_t* keys, const std::wstring& text, double degrees) {
         NewFrame();
         effect_.SetEffectXml(Look(keys));
         EXPECT_TRUE(effect_.Render(*frame_.Get(), text, {kBox, kBox.Center(), Tracking::ToRadians(degrees)}));
@@ -48,8 +47,9 @@ protected:
     }
 
     // The children stand in for keys that a test does not give.
-    static std::wstring Look(const std::wstring& keys) {
-        return L"<look " + keys + L"><font-name>Tahoma</font-name><font-size>30</font-size></look>";
+    static std::wstring Look(const wchar_t* keys) {
+        return std::wstring(L"<look ") + keys +
+               L"><font-name>Tahoma</font-name><font-size>30</font-size></look>";
     }
 
     PixelView Pixels() const { return PixelViewOf(*frame_.Get()); }
