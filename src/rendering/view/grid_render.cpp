@@ -48,8 +48,8 @@ GridAxis LayOut(const CGridRender& grid, const AxisInView& axis, double spacing,
 
 void CGridRender::Draw(Gdiplus::Graphics& graphics, const ViewLayout& layout) const {
     const double spacing = static_cast<float>(std::clamp<double>(step * layout.zoom, kMinSpacing, FLT_MAX));
-    // A wider line would cover no more, and only take longer.
-    const double widest = 2.0 * std::max(layout.view.cx, layout.view.cy);
+    // Lines this wide have long merged into one area; wider ones would only take longer.
+    const double widest = 4 * std::min<double>(spacing, std::max(layout.view.cx, layout.view.cy));
     const double penWidth = width > 0 ? std::min(width, widest) : 0;
     const double reach = penWidth / 2 + 1;
 
