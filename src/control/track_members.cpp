@@ -1,13 +1,28 @@
 #include "control/control.h"
 #include "control/track_events.h"
+#include "xml/track_xml.h"
 
 using namespace Platform;
 using namespace Tracking;
 
+namespace {
+
+// The caller finds null when the text cannot be made.
+template <typename Make>
+HRESULT GetText(BSTR* value, Make make) {
+    return Guard([&] {
+        Required(value) = nullptr;
+        *value = MakeBstr(make()).release();
+    });
+}
+
+}  // namespace
+
 STDMETHODIMP Scenara5::BeginTracks(BSTR xml) {
     return Call([&] {
+        const bool loaded = trackManager_.BeginTracks(TextOf(xml), Scale());
         retiredTracks_.Retire(currentTrack_);
-        if (!trackManager_.BeginTracks(TextOf(xml), Scale())) return S_FALSE;
+        if (!loaded) return S_FALSE;
         trackManager_.SetTextTracksWindow(Window());
         Redraw(RedrawMode::kOverlaysOnly);
         Events().Raise(DISPID_TrackChange, 0, TRACKCHANGE_BEGIN_TRACKS);
@@ -45,16 +60,19 @@ STDMETHODIMP Scenara5::get_trackType(LONG* value) {
     return Get<LONG>(currentTrack_ ? currentTrack_->Type() : TRACKTYPE_NONE, value);
 }
 
-STDMETHODIMP Scenara5::get_Serialize(BSTR*) {
-    return E_NOTIMPL;
+STDMETHODIMP Scenara5::get_Serialize(BSTR* value) {
+    return GetText(value, [&] {
+        return currentTrack_ ? XmlUtils::WriteTrackXml(*currentTrack_, Scale())
+                             : trackManager_.SerializeTracks(Scale());
+    });
 }
 
-STDMETHODIMP Scenara5::get_Settings(BSTR*) {
-    return E_NOTIMPL;
+STDMETHODIMP Scenara5::get_Settings(BSTR* value) {
+    return GetText(value, [&] { return trackManager_.SerializeSettings(); });
 }
 
-STDMETHODIMP Scenara5::put_Settings(BSTR) {
-    return E_NOTIMPL;
+STDMETHODIMP Scenara5::put_Settings(BSTR value) {
+    return Guard([&] { trackManager_.LoadSettings(TextOf(value)); });
 }
 
 STDMETHODIMP Scenara5::Command(BSTR, VARIANT*) {

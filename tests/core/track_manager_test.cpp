@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "support/failing_allocation.h"
 #include "support/track_rig.h"
 
 namespace Core {
@@ -123,6 +124,28 @@ TEST_F(TrackManager, MovesAllTracksWithoutTellingAnyone) {
     EXPECT_THAT(manager.GetTrack(0)->Point(0), IsAt(11, 8));
     EXPECT_THAT(manager.GetTrack(1)->Point(0), IsAt(51, 48));
     EXPECT_THAT(Senders(), IsEmpty());
+}
+
+TEST_F(TrackManager, RunningOutOfMemoryLeavesTracksAndPaintersAsTheyWere) {
+    const auto state = [&] { return manager.SerializeTracks({}) + manager.SerializeSettings(); };
+    const auto expectAllOrNothing = [&](const std::function<void()>& load) {
+        const std::wstring before = state();
+        Testing::FailEachAllocation(load, [&] { EXPECT_EQ(state(), before); });
+        const std::wstring after = state();
+        load();
+        EXPECT_EQ(state(), after);
+    };
+    Load(kLower);
+
+    const std::wstring tracks =
+        L"<a><set><track name='textrotatable' right='90.5' bottom='40' text='One&#10;two' fontsize='12'/>"
+        L"<track name='cubicbeziercurve' points='1 2 3 4 5 6 7 8'>" +
+        kUpper + L"</track></set></a>";
+    expectAllOrNothing([&] { manager.BeginTracks(tracks, {}); });
+    for (const std::wstring& settings : {L"<a><painter><set>" + SolidPainter(1) + L"</set></painter></a>",
+                                         L"<a>" + SolidPainter(2) + L"</a>"}) {
+        expectAllOrNothing([&] { manager.LoadSettings(settings); });
+    }
 }
 
 }  // namespace
