@@ -75,8 +75,8 @@ STDMETHODIMP Scenara5::put_Settings(BSTR value) {
     return Guard([&] { trackManager_.LoadSettings(TextOf(value)); });
 }
 
-STDMETHODIMP Scenara5::Command(BSTR, VARIANT*) {
-    return E_NOTIMPL;
+STDMETHODIMP Scenara5::Command(BSTR commandXml, VARIANT* answer) {
+    return Call([&] { return trackManager_.Command(TextOf(commandXml), Required(answer)) ? S_OK : S_FALSE; });
 }
 
 void Scenara5::SetCurrentTrack(TrackPtr track) {

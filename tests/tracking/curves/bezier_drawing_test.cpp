@@ -48,7 +48,7 @@ TEST_F(CurveDrawing, EachOfFiveLayersDrawsItsElement) {
     EXPECT_EQ(GetROP2(canvas.DC()), R2_COPYPEN);
 }
 
-TEST_F(CurveDrawing, WithoutLayersNodesAreSquaresAndTheLineDoesNotInvert) {
+TEST_F(CurveDrawing, WithoutLayersThePainterDrawsTheLineAndSquareNodes) {
     rig.painter.lines.width = 3;
     rig.painter.lines.penColor = Opaque(kLine);
     rig.painter.lines.brushColor = 0;  // transparent
