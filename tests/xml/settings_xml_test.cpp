@@ -43,14 +43,15 @@ TEST_F(SettingsXml, WhatIsWrittenIsReadBack) {
 }
 
 TEST_F(SettingsXml, AHostsListLosesItsPaintersWithoutLayers) {
-    Read(L"<any><painters>" + Painter(2) + Layered(L"") + Layered(Painter(3)) + L"</painters></any>");
+    Read(L"<any><painters>" + Painter(2) + L"<painter><set/></painter>" + Layered(Painter(3)) +
+         L"</painters></any>");
     EXPECT_EQ(Written(), Settings(Painter(2) + Layered(Painter(3))));
 }
 
 TEST_F(SettingsXml, AnyOtherTextEndsThePerTrackPainters) {
     const std::wstring list = L"<painters>" + Painter(2) + L"</painters>";
     const std::pair<std::wstring, int> sharedWidthAfter[] = {
-        {L"<settings", 1}, {Settings(L""), 1}, {Settings(list + Painter(3)), 3}};
+        {L"<settings", 1}, {L"<settings/>", 1}, {Settings(list + Painter(3)), 3}};
     for (const auto& [text, width] : sharedWidthAfter) {
         Read(Settings(list));
         ASSERT_EQ(perTrack.size(), 1U);
