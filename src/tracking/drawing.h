@@ -6,6 +6,7 @@
 
 #include <ocidl.h>
 
+#include <algorithm>
 #include <optional>
 #include <span>
 #include <utility>
@@ -17,6 +18,12 @@ namespace Tracking {
 // No window reaches beyond these coordinates. A figure that does is cut off here before it is drawn,
 // because the time that GDI and GDI+ take can grow with its whole size rather than with what shows.
 inline constexpr int kDrawingLimit = 1 << 14;
+
+// Widths come from the host. Nothing larger than this makes sense, and drawing it would take seconds.
+constexpr int LimitedPenWidth(int width) {
+    constexpr int kMaxWidth = 500;
+    return std::clamp(width, -kMaxWidth, kMaxWidth);
+}
 
 bool IsWithinDrawingLimit(POINT point);
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "tracking/drawing.h"
+
 namespace Rendering::Gdi {
 
 void CGdiPen::Select(HDC dc, int penColor, int brushColor, int width, int penStyle) {
@@ -13,7 +15,7 @@ void CGdiPen::Select(HDC dc, int penColor, int brushColor, int width, int penSty
     previousRop_ = SetROP2(dc, inverts ? R2_NOTXORPEN : R2_COPYPEN);
 
     if (penColor == TRACKCOLOR_XOR || penColor >= 0) {
-        pen_.reset(CreatePen(penStyle, width, std::max(penColor, 0)));
+        pen_.reset(CreatePen(penStyle, Tracking::LimitedPenWidth(width), std::max(penColor, 0)));
     }
     replacedPen_ = SelectObject(dc, pen_ ? pen_.get() : GetStockObject(NULL_PEN));
 

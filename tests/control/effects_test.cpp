@@ -235,8 +235,7 @@ TEST_F(Effects, BothTextsAppearAndLeaveTheImageClean) {
     host_.SetParam(L"SetXMLEffect", L"0");
     EXPECT_EQ(AfterOverlayRedraw().Count(kPaper), kArea);
 
-    WithTracksShown(
-        [&] { EXPECT_EQ(host_.Screenshot().Count(0x008000), 0) << "the track draws no glyphs"; });
+    WithTracksShown([&] { EXPECT_EQ(host_.Screenshot().Count(0x008000), 0) << "the track draws no glyphs"; });
 }
 
 TEST_F(Effects, TheEngineIsToldOfTheEditedTextAndTheOverlayInWindowTerms) {

@@ -22,41 +22,37 @@ protected:
     // Runs `attempt` with its first allocation refused, then its second, and so on until it needs no more.
     // `check` follows each time, with memory to spare. Both get a host that `prepare` has just set up.
     void FailEachInTurn(const Step& prepare, const Step& attempt, const Step& check) {
-        int blocks = 0;
-        int gdiObjects = 0;
-        for (const auto failure : {HeapProbe::Failure::kFromThenOn, HeapProbe::Failure::kOnce}) {
-            {
-                Host host({100, 80});
-                host.ShowBlank();
-                int successes = 0;
-                for (bool refused = true; refused && !HasFailure(); ++successes) {
-                    SCOPED_TRACE(successes);
-                    prepare(host);
-                    heap_.FailAfter(successes, failure);
-                    attempt(host);
-                    refused = heap_.StopFailing();
-                    check(host);
-                }
-                EXPECT_GT(successes, 1) << "nothing was refused";
+        const auto pass = [&](HeapProbe::Failure failure) {
+            Host host({100, 80});
+            host.ShowBlank();
+            int successes = 0;
+            for (bool refused = true; refused && !HasFailure(); ++successes) {
+                SCOPED_TRACE(successes);
+                prepare(host);
+                heap_.FailAfter(successes, failure);
+                attempt(host);
+                refused = heap_.StopFailing();
+                check(host);
             }
-            // The first pass has warmed up what the system keeps for good.
-            if (failure == HeapProbe::Failure::kOnce) {
-                EXPECT_EQ(heap_.Blocks(), blocks);
-                EXPECT_EQ(CountGdiObjects(), gdiObjects);
-            }
-            blocks = heap_.Blocks();
-            gdiObjects = CountGdiObjects();
-        }
-        EXPECT_LE(blocks, kRunTimeBlocks);
-        EXPECT_TRUE(AllLibrariesCanUnload());
+            EXPECT_GT(successes, 1) << "nothing was refused";
+        };
+
+        // The system and the run-time keep a few things for good once they have been used.
+        pass(HeapProbe::Failure::kFromThenOn);
+        const int blocks = heap_.Blocks();
+        const int gdiObjects = CountGdiObjects();
+
+        pass(HeapProbe::Failure::kFromThenOn);
+        pass(HeapProbe::Failure::kOnce);
+        EXPECT_EQ(heap_.Blocks(), blocks);
+        EXPECT_EQ(CountGdiObjects(), gdiObjects);
     }
+
+    void TearDown() override { EXPECT_TRUE(AllLibrariesCanUnload()); }
 
     HRESULT result = S_OK;
 
 private:
-    // What the C++ run-time keeps for each thread that has thrown.
-    static constexpr int kRunTimeBlocks = 4;
-
     HeapProbe heap_;
 };
 

@@ -80,10 +80,8 @@ const char* HostileHost::Step() {
     const auto nested = ScopedValue(depth_, depth_ + 1);
     const auto ownCount = ScopedValue(exceptionsThrown, 0);
     const HRESULT result = (this->*action->run)();
-    if (result == action->fairRefusal && FAILED(result)) exceptionsThrown = 0;
     EXPECT_TRUE(SUCCEEDED(result) || result == action->fairRefusal)
         << action->name << ": " << std::hex << result;
-    EXPECT_EQ(exceptionsThrown, 0) << action->name;
 
     CheckSerialize();
     events_->Take();
@@ -101,7 +99,9 @@ void HostileHost::CheckSerialize() {
 }
 
 HRESULT HostileHost::Send(UINT message, WPARAM wParam, LPARAM lParam) {
+    exceptionsThrown = 0;
     if (HWND window = WindowOf(control_.Get())) SendMessageW(window, message, wParam, lParam);
+    EXPECT_EQ(exceptionsThrown, 0) << "message " << std::hex << message;
     return S_OK;
 }
 

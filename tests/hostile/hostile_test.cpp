@@ -8,42 +8,50 @@ using namespace Testing;
 
 namespace {
 
+constexpr int kStepsPerRound = 2000;
+
 int Setting(const char* name, int fallback) {
     const char* value = std::getenv(name);
     return value ? std::atoi(value) : fallback;
 }
 
-void Attack(unsigned seed, int steps) {
+// A long run tells where it is, in case the process dies, and points out steps that a user would wait for.
+void Attack(unsigned seed, bool reportsProgress = false) {
+    constexpr DWORD kSlowMs = 1000;
+    if (reportsProgress) std::fprintf(stderr, "seed %u\n", seed);
     HostileHost host(seed);
-    for (int step = 0; step < steps; ++step) {
+    for (int step = 0; step < kStepsPerRound; ++step) {
         const DWORD start = GetTickCount();
         const char* action = host.Step();
-        if (GetTickCount() - start > Setting("HOSTILE_SLOW", 100000) * 1U)
-            std::printf("seed %u step %d %s %lu ms\n", seed, step, action, GetTickCount() - start),
-                std::fflush(stdout);
+        const DWORD elapsed = GetTickCount() - start;
+        if (reportsProgress && elapsed > kSlowMs)
+            std::fprintf(stderr, "step %d: %s took %lu ms\n", step, action, elapsed);
         ASSERT_FALSE(testing::Test::HasFailure()) << "seed " << seed << ", step " << step << ": " << action;
     }
 }
 
-// For a long run, set HOSTILE_ROUNDS; each round has the next seed, from HOSTILE_SEED on.
+// For a long run, set HOSTILE_ROUNDS. Each round has the next seed, from HOSTILE_SEED on.
 TEST(HostileHost, BreaksNothingAndLeavesNothingBehind) {
-    constexpr int kStepsPerRound = 2000;
     const int firstSeed = Setting("HOSTILE_SEED", 1);
-    const int rounds = Setting("HOSTILE_ROUNDS", 2);
-
-    // The system and the run-time keep a few things for good once they have been used.
+    const int rounds = Setting("HOSTILE_ROUNDS", 3);
     const HeapProbe heap;
-    Attack(0, kStepsPerRound);
-    const int blocks = heap.Blocks();
-    const int gdiObjects = CountGdiObjects();
-
     for (int seed = firstSeed; seed < firstSeed + rounds && !HasFailure(); ++seed) {
-        if (rounds > 2) std::fprintf(stderr, "seed %d\n", seed);  // for when the process dies
-        Attack(seed, kStepsPerRound);
-        EXPECT_EQ(heap.Blocks(), blocks) << "seed " << seed;
-        EXPECT_LE(CountGdiObjects(), gdiObjects) << "seed " << seed;
+        Attack(seed, std::getenv("HOSTILE_ROUNDS"));
         EXPECT_TRUE(AllLibrariesCanUnload()) << "seed " << seed;
     }
+
+    // The system caches cursors, fonts and device contexts, and the run-time its locks. A round that they
+    // have seen before adds to none of that, so whatever it leaves behind has leaked.
+    const int blocks = heap.Blocks();
+    const int gdiObjects = CountGdiObjects();
+    const int systemBlocks = CountProcessHeapBlocks();
+    Attack(firstSeed + rounds - 1);
+    EXPECT_EQ(heap.Blocks(), blocks);
+    EXPECT_LE(CountGdiObjects(), gdiObjects);
+    // Strings, GDI+ objects and DOM nodes live there, next to the system's own comings and goings.
+    EXPECT_LT(CountProcessHeapBlocks() - systemBlocks, 50);
+    // Over all rounds, no more than those few locks.
+    EXPECT_LT(blocks, 30);
 }
 
 }  // namespace

@@ -98,6 +98,19 @@ int CountGdiObjects() {
     return count;
 }
 
+int CountProcessHeapBlocks() {
+    std::array<HANDLE, 64> heaps{};
+    GetProcessHeaps(heaps.size(), heaps.data());
+    int count = 0;
+    for (HANDLE heap : heaps) {
+        if (!heap || !HeapLock(heap)) continue;
+        for (PROCESS_HEAP_ENTRY entry{}; HeapWalk(heap, &entry);)
+            count += (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) != 0;
+        HeapUnlock(heap);
+    }
+    return count;
+}
+
 HeapProbe::HeapProbe() : library_(LoadLibraryW(L"scenara5.dll")) {
     blocks = 0;
     largest = 0;

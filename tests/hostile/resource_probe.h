@@ -7,6 +7,9 @@ namespace Testing {
 // Counts the GDI objects of this process.
 int CountGdiObjects();
 
+// Counts the blocks in all of its heaps, whoever allocated them.
+int CountProcessHeapBlocks();
+
 // Stands between scenara5.dll and the allocators that it imports, to count its heap blocks and to refuse
 // them. Only one probe can live at a time.
 class HeapProbe {

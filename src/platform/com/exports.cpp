@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "platform/com/exception_reserve.h"
 #include "platform/com/server.h"
 
 using namespace Platform;
@@ -31,11 +32,13 @@ private:
 
 }  // namespace
 
-extern "C" BOOL WINAPI DllMain(HINSTANCE /*module*/, DWORD /*reason*/, void* /*reserved*/) {
+extern "C" BOOL WINAPI DllMain(HINSTANCE /*module*/, DWORD reason, void* /*reserved*/) {
+    if (reason == DLL_PROCESS_ATTACH) PrepareExceptionReserve();
     return TRUE;
 }
 
 STDAPI DllGetClassObject(REFCLSID classId, REFIID id, void** result) {
+    PrepareThreadForExceptions();
     return Guard([&] {
         Required(result) = nullptr;
         const auto classes = ServerClasses();

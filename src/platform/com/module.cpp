@@ -1,7 +1,6 @@
 #include "platform/com/module.h"
 
 #include <atomic>
-#include <exception>
 
 #include "platform/error.h"
 
@@ -39,9 +38,6 @@ ComPtr<ITypeInfo> LoadTypeInfo(REFGUID id) {
 }
 
 void LockModule() {
-    // The run-time allocates a thread's exception state when it is first used, and ends the process if that
-    // fails. So it is used now, and not first for the exception that reports a lack of memory.
-    [[maybe_unused]] const volatile int inFlight = std::uncaught_exceptions();
     ++lockCount;
 }
 

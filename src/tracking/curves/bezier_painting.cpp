@@ -12,16 +12,9 @@ namespace {
 
 constexpr int kArrowheadLength = 5;
 
-// Widths come from the host. Nothing larger makes sense, and GDI+ would take its time over it.
-constexpr int kMaxWidth = 500;
-
-int LimitedWidth(int width) {
-    return std::clamp(width, -kMaxWidth, kMaxWidth);
-}
-
 DotStyle DotStyleOf(const PainterStyle& style, int diameter) {
     return {static_cast<Gdiplus::ARGB>(style.penColor), static_cast<Gdiplus::ARGB>(style.brushColor),
-            static_cast<double>(LimitedWidth(diameter))};
+            static_cast<double>(LimitedPenWidth(diameter))};
 }
 
 // The last point gets no handle: the arrowhead is there.
@@ -92,7 +85,7 @@ void CTrackPainter::DrawBezierCurve(const CTrackPoints& curve) const {
     if (!HasSegment(curve, 0) || !dc_ || GetClipBox(dc_, &clip) == ERROR) return;
 
     // No ink lies further from the path than the arrowhead's corners and their shadow.
-    const int width = LimitedWidth(lines.width);
+    const int width = LimitedPenWidth(lines.width);
     const DoubleRect visible = ToDoubleRect(clip).Grown((kArrowheadLength + 1) * (std::abs(width) + 1));
     FlattenedCurve flat(ScreenSegment(curve, 0).start, visible);
     for (int segment = 0; segment < SegmentCount(curve); ++segment) flat.Add(ScreenSegment(curve, segment));
