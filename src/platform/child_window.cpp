@@ -4,11 +4,16 @@
 #include "platform/error.h"
 
 namespace Platform {
+namespace {
+
+// Where the window keeps its ChildWindow. Not GWLP_USERDATA, which hosts feel free to write.
+constexpr int kSelfSlot = 0;
+
+}  // namespace
 
 ChildWindow::~ChildWindow() {
-    if (!window_) return;
-    SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
-    DestroyWindow(window_);
+    Disconnect();
+    Destroy();
 }
 
 void ChildWindow::Create(HWND parent, const RECT& position) {
@@ -16,6 +21,7 @@ void ChildWindow::Create(HWND parent, const RECT& position) {
         WNDCLASSW description{};
         description.style = CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS;
         description.lpfnWndProc = Procedure;
+        description.cbWndExtra = sizeof(LONG_PTR);
         description.hCursor = LoadCursorW(nullptr, IDC_ARROW);
         description.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
         description.lpszClassName = L"Orbelle5.Control";
@@ -32,19 +38,23 @@ void ChildWindow::Destroy() {
     if (window_) DestroyWindow(window_);
 }
 
+void ChildWindow::Disconnect() {
+    if (window_) SetWindowLongPtrW(window_, kSelfSlot, 0);
+}
+
 LRESULT CALLBACK ChildWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE) {
         auto* created = static_cast<ChildWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
         created->window_ = window;
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(created));
+        SetWindowLongPtrW(window, kSelfSlot, reinterpret_cast<LONG_PTR>(created));
     }
-    auto* self = reinterpret_cast<ChildWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    auto* self = reinterpret_cast<ChildWindow*>(GetWindowLongPtrW(window, kSelfSlot));
     if (!self) return DefWindowProcW(window, message, wParam, lParam);
 
     const ComPtr<IUnknown> keepAlive(&self->owner_);
     if (message == WM_NCDESTROY) {
         self->window_ = nullptr;
-        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+        SetWindowLongPtrW(window, kSelfSlot, 0);
     }
     std::optional<LRESULT> result;
     Guard([&] { result = self->handler_.HandleMessage(message, wParam, lParam); });

@@ -31,6 +31,9 @@ public:
     void Create(HWND parent, const RECT& position);
     void Destroy();
 
+    // From now on the handler hears nothing. An owner calls this before it starts to come apart.
+    void Disconnect();
+
 private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 

@@ -1,3 +1,5 @@
+#include "platform/ole/ole_control.h"
+
 #include <olectl.h>
 
 #include "support/container.h"
@@ -64,6 +66,34 @@ TEST_F(OleControl, OutlivesItsParentWindow) {
     DestroyWindow(site->Parent());
     EXPECT_EQ(WindowOf(control.Get()), nullptr);
     EXPECT_EQ(control->Refresh(), S_OK);
+}
+
+// A control with a member whose clean-up reaches the window, as releasing a host's object can.
+class NoisyControl : public Platform::OleControl {
+public:
+    NoisyControl() : OleControl(CLSID_Scenara5, DIID__Scenara5Events) {}
+    ~NoisyControl() { SendMessageW(Window(), WM_USER, 0, 0); }
+
+private:
+    std::optional<LRESULT> ProcessWindowMessage(UINT message, WPARAM, LPARAM) override {
+        EXPECT_NE(message, UINT{WM_USER});
+        return std::nullopt;
+    }
+    void DrawPicture(HDC, const RECT&) override {}
+};
+
+TEST_F(OleControl, ReleasedWithoutCloseItHearsNothingMoreAndTakesItsWindowAlong) {
+    auto noisy = ComObject<NoisyControl>::CreateInner(nullptr);
+    ASSERT_EQ(Activate(noisy.Get(), *site.Get()), S_OK);
+    HWND window = WindowOf(noisy.Get());
+    noisy.Reset();
+    EXPECT_FALSE(IsWindow(window));
+}
+
+TEST_F(OleControl, LeavesTheWindowsUserDataToTheHost) {
+    Activate(control.Get(), *site.Get());
+    SetWindowLongPtrW(WindowOf(control.Get()), GWLP_USERDATA, 1);
+    EXPECT_EQ(SendMessageW(WindowOf(control.Get()), WM_PAINT, 0, 0), 1);
 }
 
 TEST_F(OleControl, QuickActivationConnectsSiteAndSinks) {

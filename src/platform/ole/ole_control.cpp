@@ -25,6 +25,8 @@ void OleControl::FinalRelease() {
     objectSinks_.Reset();
     dataSinks_.Reset();
     viewSink_.Reset();
+    // The window outlasts the derived class's members, and their clean-up can make others send it messages.
+    window_.Disconnect();
 }
 
 void OleControl::RequireContentAspect(DWORD aspect) {

@@ -49,7 +49,7 @@ std::unique_ptr<Direct3DDevice> Direct3DDevice::Open(HWND window) {
 
 bool Direct3DDevice::Create() {
     // Not linked in, so that the control loads on a system without Direct3D.
-    library_.reset(LoadLibraryW(L"d3d9.dll"));
+    library_.reset(LoadLibraryExW(L"d3d9.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32));
     const auto direct3D = library_ ? StartDirect3D(library_.get()) : nullptr;
     D3DCAPS9 caps{};
     if (!direct3D || FAILED(direct3D->GetDeviceCaps(D3DADAPTER_DEFAULT, D3DDEVTYPE_HAL, &caps)) ||
