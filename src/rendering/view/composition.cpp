@@ -54,8 +54,7 @@ void DrawNearest(ConstPixelView image, const ViewLayout& layout, const ViewOptio
                  const Backdrop& backdrop, PixelView frame) {
     const RECT& clip = layout.clip;
     const NearestSampler sampler(
-        image, layout,
-        options[VIEWOPT_SURFACE_RESAMPLE] ? ColumnRule::kFromFirstColumn : ColumnRule::kFromImageEdge);
+        image, layout, options[VIEWOPT_SURFACE_RESAMPLE] ? ColumnRule::kTable : ColumnRule::kRunningSum);
     std::vector<Pixel> below(frame.width);
 
     for (int y = 0; y < frame.height; ++y) {

@@ -8,14 +8,17 @@
 
 namespace ImageRendering {
 
-// Where the image starts left of the view, the two rules can differ by one source column.
+// The two ways of picking source columns. They can differ by one column.
 enum class ColumnRule {
-    kFromImageEdge,    // source pixels are as wide in the view wherever they lie
-    kFromFirstColumn,  // the view starts with a whole source pixel
+    kRunningSum,  // step by step from the view's edge, which may cut through a source pixel
+    kTable,       // looked up; the view starts with a whole source pixel
 };
 
 // Scales the image to a layout by nearest neighbour, a row at a time. It never reads outside the image: a
 // column or row beyond it is the last one.
+//
+// At a zoom such as 3, window pixels fall right on the boundaries between source pixels, and rounding picks
+// the side. So the order of the arithmetic here shows in the picture.
 class NearestSampler {
 public:
     // The layout's clip rectangle must not be empty.
@@ -26,10 +29,15 @@ public:
     bool ResampleRow(int y, std::span<Pixel> target) const;
 
 private:
+    void BuildColumnTable(int count);
+    bool ResampleNearest(int row, std::span<Pixel> target) const;
+    bool ResampleByTable(int row, std::span<Pixel> target) const;
+
     ConstPixelView image_;
     double step_;
-    double top_;
-    std::vector<int> columnTable_;
+    double left_;                   // the source x of the clip rectangle's first column
+    double top_;                    // the source y of the view's first row
+    std::vector<int> columnTable_;  // empty under kRunningSum
 };
 
 }  // namespace ImageRendering

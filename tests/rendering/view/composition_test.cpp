@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <numeric>
 #include <random>
 
 #include "rendering/pixel_bitmap.h"
@@ -85,6 +86,26 @@ TEST(Composition, OnePassGivesThePixelsOfLayeredDrawing) {
         ASSERT_THAT(Composed(image, settings).pixels,
                     testing::Pointwise(WithinOneLevel(), Reference(image, settings).pixels))
             << "round " << round;
+    }
+}
+
+TEST(Composition, PixelsOnASourceBoundaryGoByTheRunningSum) {
+    Picture image(23, 17, 0);
+    std::iota(image.pixels.begin(), image.pixels.end(), kOpaque);
+    for (const double zoom : {3.0, 1.5, 10.0}) {
+        const ViewSettings settings = SettingsFor({{11, 9}, zoom});
+        const ViewLayout layout({67, 49}, image.size, settings.viewport);
+        Picture frame = Composed(image, settings);
+
+        const double step = 1 / zoom;
+        const double left = step * -std::trunc(layout.imageRect.left) + step * layout.clip.left;
+        const double top = step * -std::trunc(layout.imageRect.top);
+        for (int y = layout.clip.top; y < layout.clip.bottom; ++y) {
+            double position = std::trunc(y * step + top) * image.size.cx + left;
+            for (int x = layout.clip.left; x < layout.clip.right; ++x, position += step) {
+                ASSERT_EQ(frame.At(x, y), image.pixels.at(position)) << zoom << ' ' << x << ' ' << y;
+            }
+        }
     }
 }
 
