@@ -21,8 +21,7 @@ BITMAPINFO BitmapInfoOf(ConstPixelView pixels) {
 
 void CBackBuffer::Prepare(SIZE size) {
     if (!dc_ || size.cx != size_.cx || size.cy != size_.cy) {
-        dc_.reset();
-        *this = {};
+        Release();
 
         // Compatible with the screen rather than the target, which may be a monochrome memory context.
         const Platform::WindowDC screen = Platform::GetWindowClientDC(nullptr);
@@ -53,6 +52,11 @@ void CBackBuffer::CopyPixels() const {
 
 void CBackBuffer::Present(HDC target) const {
     BitBlt(target, 0, 0, size_.cx, size_.cy, DC(), 0, 0, SRCCOPY);
+}
+
+void CBackBuffer::Release() {
+    dc_.reset();  // a bitmap cannot be deleted while it is selected
+    *this = {};
 }
 
 void CBackBuffer::CreateFrame() {

@@ -36,6 +36,7 @@ public:
     void Present(HDC target) const;
 
 private:
+    void Release();
     void CreateFrame();
 
     SIZE size_{};

@@ -9,13 +9,10 @@ namespace ImageRendering {
 namespace {
 
 constexpr double kMinSpacing = 10;
+constexpr double kMaxLineWidth = 1e6;
 
-// The grid along one axis of the view.
-struct GridAxis {
-    float start = 0;  // of the stretch that the grid covers
-    float end = 0;
-    std::vector<float> lines;
-};
+// Lines that are wider than this many cells have long merged, and are drawn as one.
+constexpr double kMergedWidthInCells = 4;
 
 struct AxisInView {
     double origin;
@@ -23,23 +20,76 @@ struct AxisInView {
     double viewLength;
 };
 
-// `reach` is how far outside the view a line may lie and still show.
-GridAxis LayOut(const CGridRender& grid, const AxisInView& axis, double spacing, double reach) {
+struct GridLine {
+    float position;
+    float width;
+};
+
+// The grid along one axis of the view.
+struct GridAxis {
+    float start = 0;  // of the stretch that the grid covers
+    float end = 0;
+    std::vector<GridLine> lines;
+};
+
+// The positions from `from` up to `last`, without those before `firstVisible`. They add up in single
+// precision, which decides whether a line on the image's far edge is drawn.
+std::vector<float> Run(double from, double last, float spacing, double firstVisible) {
+    if (from < firstVisible) {
+        from = std::fmod(from, spacing);
+        from -= spacing * std::floor((from - firstVisible) / spacing);
+    }
+    std::vector<float> positions;
+    for (auto position = static_cast<float>(from); position <= last; position += spacing) {
+        positions.push_back(position);
+    }
+    return positions;
+}
+
+// `reach` is how far outside the view a line may lie and still count.
+std::vector<float> LinePositions(const CGridRender& grid, const AxisInView& axis, double end, float spacing,
+                                 double reach) {
+    const double corner = grid.fullFill ? std::fmod(axis.origin, spacing) : axis.origin;
+    if (!grid.alignCenter) return Run(corner, end, spacing, -reach);
+
+    const double center = corner + axis.imageLength * 0.5;
+    std::vector<float> positions = Run(center, end, spacing, -reach);
+    // The run back from the centre is a run forward in the mirror.
+    const double lowest = grid.fullFill ? 0 : std::max(axis.origin, -reach);
+    for (const float mirrored : Run(spacing - center, -lowest, spacing, -axis.viewLength - reach)) {
+        positions.push_back(-mirrored);
+    }
+    return positions;
+}
+
+// One line that covers the lines from `first` to `last`. GDI+ takes its time by the whole width, so a line
+// that is wider than the view is cut down to it.
+GridLine Covering(double first, double last, double width, double viewLength) {
+    double low = first - width / 2;
+    double high = last + width / 2;
+    if (high - low > viewLength) {
+        low = std::clamp(low, -2.0, viewLength + 2);
+        high = std::clamp(high, -2.0, viewLength + 2);
+    }
+    return {static_cast<float>((low + high) / 2), static_cast<float>(high - low)};
+}
+
+GridAxis LayOut(const CGridRender& grid, const AxisInView& axis, float spacing) {
     const double start = grid.fullFill ? 0 : std::max(axis.origin, 0.0);
     const double end =
         grid.fullFill ? axis.viewLength : std::min(axis.origin + axis.imageLength, axis.viewLength);
     if (!(start <= end)) return {};
 
-    const double corner = grid.fullFill ? std::fmod(axis.origin, spacing) : axis.origin;
-    const double anchor = grid.alignCenter ? corner + axis.imageLength * 0.5 : corner;
-    const double lowest =
-        std::max(grid.fullFill && grid.alignCenter ? std::min(anchor, 0.0) : corner, -reach);
-    const double lead = std::fmod(anchor - lowest, spacing);
+    const double width = grid.width > 0 ? std::min(grid.width, kMaxLineWidth) : 0;
+    const double mergedWidth = kMergedWidthInCells * spacing;
+    const auto positions = LinePositions(grid, axis, end, spacing, std::min(width, mergedWidth) / 2 + 1);
 
     GridAxis result{static_cast<float>(start), static_cast<float>(end), {}};
-    for (double position = lowest + (lead < 0 ? lead + spacing : lead); position <= end;
-         position += spacing) {
-        result.lines.push_back(static_cast<float>(position));
+    if (width > mergedWidth && !positions.empty()) {
+        const auto [first, last] = std::ranges::minmax(positions);
+        result.lines = {Covering(first, last, width, axis.viewLength)};
+    } else {
+        for (const float at : positions) result.lines.push_back(Covering(at, at, width, axis.viewLength));
     }
     return result;
 }
@@ -47,21 +97,22 @@ GridAxis LayOut(const CGridRender& grid, const AxisInView& axis, double spacing,
 }  // namespace
 
 void CGridRender::Draw(Gdiplus::Graphics& graphics, const ViewLayout& layout) const {
-    const double spacing = static_cast<float>(std::clamp<double>(step * layout.zoom, kMinSpacing, FLT_MAX));
-    // Lines this wide have long merged into one area; wider ones would only take longer.
-    const double widest = 4 * std::min<double>(spacing, std::max(layout.view.cx, layout.view.cy));
-    const double penWidth = width > 0 ? std::min(width, widest) : 0;
-    const double reach = penWidth / 2 + 1;
-
+    const auto spacing = static_cast<float>(std::clamp<double>(step * layout.zoom, kMinSpacing, FLT_MAX));
     const auto [left, top] = layout.Origin();
-    const GridAxis x = LayOut(*this, {left, layout.scaledSize.x, 1.0 * layout.view.cx}, spacing, reach);
-    const GridAxis y = LayOut(*this, {top, layout.scaledSize.y, 1.0 * layout.view.cy}, spacing, reach);
+    const GridAxis x = LayOut(*this, {left, layout.scaledSize.x, 1.0 * layout.view.cx}, spacing);
+    const GridAxis y = LayOut(*this, {top, layout.scaledSize.y, 1.0 * layout.view.cy}, spacing);
     if (x.start == x.end || y.start == y.end) return;
 
     const Gdiplus::HatchBrush hatch(Gdiplus::HatchStyle50Percent, foreColor, backColor);
-    const Gdiplus::Pen pen(&hatch, static_cast<float>(penWidth));
-    for (const float line : x.lines) graphics.DrawLine(&pen, line, y.start, line, y.end);
-    for (const float line : y.lines) graphics.DrawLine(&pen, x.start, line, x.end, line);
+    Gdiplus::Pen pen(&hatch);
+    for (const GridLine& line : x.lines) {
+        pen.SetWidth(line.width);
+        graphics.DrawLine(&pen, line.position, y.start, line.position, y.end);
+    }
+    for (const GridLine& line : y.lines) {
+        pen.SetWidth(line.width);
+        graphics.DrawLine(&pen, x.start, line.position, x.end, line.position);
+    }
 }
 
 }  // namespace ImageRendering

@@ -40,13 +40,18 @@ void CViewManager::SetZoom(double zoom, Recenter recenter) {
     const double width = image_.width;
     const double height = image_.height;
     const bool smaller = zoom < viewSize_.cx / width && zoom < viewSize_.cy / height;
-    Viewport zoomed{settings_.viewport.center, zoom};
-    if (recenter == Recenter::kIfSmaller && smaller) zoomed.center = {width / 2, height / 2};
-    Adopt(zoomed);
+    settings_.viewport.zoom = zoom;
+    if (recenter == Recenter::kIfSmaller && smaller) settings_.viewport.center = {width / 2, height / 2};
+    OnSettingsChanged();
 }
 
 void CViewManager::FitToWindow() {
     if (!image_.IsEmpty()) Adopt(Fit().Whole());
+}
+
+void CViewManager::FitToWindowHalf() {
+    const auto half = static_cast<HalfPlacement>(settings_.zoomToWindowHalf);
+    if (half >= HalfPlacement::kRightEdge && half <= HalfPlacement::kTopEdge) Adopt(Fit().Half(half));
 }
 
 ViewFit CViewManager::Fit() const {
@@ -103,11 +108,10 @@ void CViewManager::Render(CBackBuffer& buffer) {
 }
 
 void CViewManager::UpdateLayout() {
-    const auto half = static_cast<HalfPlacement>(settings_.zoomToWindowHalf);
     if (settings_.fitMode) {
         FitToWindow();
-    } else if (half >= HalfPlacement::kRightEdge && half <= HalfPlacement::kTopEdge) {
-        Adopt(Fit().Half(half));
+    } else {
+        FitToWindowHalf();
     }
     layout_ = ViewLayout(viewSize_, ImageSize(), settings_.viewport);
 }

@@ -68,6 +68,7 @@ public:
 
 private:
     void OnSettingsChanged();
+    void FitToWindowHalf();
     ViewFit Fit() const;
     void Adopt(const std::optional<Viewport>& viewport);
     void UpdateLayout();

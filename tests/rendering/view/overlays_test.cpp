@@ -87,6 +87,29 @@ TEST_F(ViewOverlays, TheGridIsNeverDenserThanTenPixelsAndKeepsItsPhaseFarFromIts
     EXPECT_THAT(ColumnsWith(Render({40, 20}, {-(1 << 30), 0}, 1 << 25), kRed, 5), ElementsAre(6, 16, 26, 36));
 }
 
+TEST_F(ViewOverlays, GridLinesOfAnyWidthSpillOverTheImageByHalfOfIt) {
+    for (const int width : {6, 40, 60, 150, 5000}) {
+        ReadGridOptionsXml(view_, L"<grid visible='1' forecolor='-65536' backcolor='-65536' width='" +
+                                      std::to_wstring(width) + L"'/>");
+        // The vertical lines stand at 100 to 140.
+        const std::vector<int> columns = ColumnsWith(Render({200, 100}, {100, 40}), kRed, 45);
+        ASSERT_FALSE(columns.empty());
+        EXPECT_EQ(columns.front(), std::max(0, 100 - width / 2)) << width;
+        EXPECT_EQ(columns.back(), std::min(200, 140 + width / 2) - 1) << width;
+    }
+}
+
+TEST_F(ViewOverlays, TheGridLineOnTheFarEdgeGoesBySinglePrecision) {
+    ReadGridOptionsXml(view_, L"<grid size='5'" + kSolidRed + L"/>");
+    for (double zoom = 2.01; zoom < 2.5; zoom += 0.01) {
+        const Canvas canvas = Render({130, 80}, {0, 0}, zoom);
+        size_t lines = 0;
+        const auto right = view_.Layout().imageRect.right;
+        for (float x = view_.Layout().imageRect.left; x <= right; x += static_cast<float>(5 * zoom)) ++lines;
+        EXPECT_EQ(ColumnsWith(canvas, kRed, 5).size(), lines) << zoom;
+    }
+}
+
 TEST_F(ViewOverlays, TheDefaultGridIsDotted) {
     SetViewParam(view_, L"EnableGid", Platform::Variant(true));
     const Canvas canvas = Render({60, 40}, {5, 5});

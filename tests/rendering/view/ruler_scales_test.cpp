@@ -44,6 +44,9 @@ TEST(RulerScales, LabelsFollowTheZoomAndTheOrigin) {
         {InchMarks({kTop, 200, 0, 0.05}, 96), L"20@96 40@192"},
         {InchMarks({kTop, 130, 0, 0.12}, 96), L"10@115"},
         {InchMarks({kTop, 130, 0, 0.121}, 96), L"5@58 10@116"},
+        {PixelMarks({kLeft, 100, 202, 5}), L"-20@102"},
+        // Where the major ticks leave no gap, no label could be seen.
+        {CentimeterMarks({kTop, 100, 0, 1e-9}, 96), L""},
         // A vertical metric ruler has no label in either corner.
         {InchMarks({kTop, 215, 15, 1}, 96), L"0@15 1@111 2@207"},
         {InchMarks({kRight, 215, 15, 1}, 96), L"1@111"},

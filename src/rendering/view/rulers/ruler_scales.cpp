@@ -18,6 +18,9 @@ constexpr int kWholeMinorLength = static_cast<int>(kMinorLength);
 constexpr int kHalfStepLength = static_cast<int>(kRulerThickness * 0.55f);
 constexpr int kTenthStepLength = static_cast<int>(kRulerThickness * 0.18f);
 
+// A vertical label runs upward, so one that starts this far below the view can still show.
+constexpr int kLabelReach = 50;
+
 // Empty for a number that is too long for any ruler.
 std::wstring LabelText(double number, int decimals) {
     char text[32];
@@ -33,6 +36,9 @@ public:
         : RulerAxis(axis), step_(step), first_(trunc(-origin * (1 / zoom) / step) * step) {}
 
     double FirstPosition() const { return first_ * zoom + origin; }
+
+    // Whether every window pixel gets a major tick, which leaves nothing else to be seen.
+    bool IsSolid() const { return step_ * zoom < 1; }
 
     // Calls `mark` with the image coordinate and the window position of each step.
     template <typename Mark>
@@ -55,7 +61,8 @@ public:
     }
 
     void AddLabel(double position, std::wstring text) {
-        if (position <= extent) marks.labels.push_back({static_cast<int>(position), std::move(text)});
+        if (IsSolid() || position > extent + kLabelReach) return;
+        marks.labels.push_back({static_cast<int>(position), std::move(text)});
     }
 
     RulerMarks marks;
@@ -135,7 +142,7 @@ RulerMarks MetricMarks(const RulerAxis& axis, const MetricScale& scale) {
 
     if (axis.origin > 0) addTenths(trunc(ruler.FirstPosition()) - trunc(scale.leadInOffset), -1);
     ruler.ForEachStep([&](double coordinate, double position) {
-        addTenths(position, +1);
+        if (!ruler.IsSolid()) addTenths(position, +1);
         const bool vertical = IsVertical(axis.side);
         if (position < kRulerThickness + (vertical ? 1 : 0)) return;
         ruler.AddTick(position, kRulerThickness);

@@ -52,9 +52,7 @@ public:
         for (const RulerSide side : kSides) {
             if (IsShown(side)) DrawRuler(side, Marks(side, pixelsPerInch));
         }
-        for (const Corner corner : kCorners) {
-            if (IsShown(corner.horizontal) || IsShown(corner.vertical)) DrawCorner(corner);
-        }
+        DrawCorners();
         for (const Corner corner : kCorners) {
             if (IsShown(corner.horizontal) && IsShown(corner.vertical)) return DrawUnitName(corner);
         }
@@ -137,10 +135,14 @@ private:
         graphics_.ResetTransform();
     }
 
-    void DrawCorner(Corner corner) {
-        FillWhite(corner.horizontal, StripStart(corner.vertical), kThickness);
-        DrawInnerEdge(corner.horizontal, StripStart(corner.vertical), kThickness);
-        DrawInnerEdge(corner.vertical, StripStart(corner.horizontal), kThickness);
+    // Over whatever tick or label has reached into them.
+    void DrawCorners() {
+        for (const Corner corner : kCorners) {
+            if (!IsShown(corner.horizontal) && !IsShown(corner.vertical)) continue;
+            FillWhite(corner.horizontal, StripStart(corner.vertical), kThickness);
+            DrawInnerEdge(corner.horizontal, StripStart(corner.vertical), kThickness);
+            DrawInnerEdge(corner.vertical, StripStart(corner.horizontal), kThickness);
+        }
     }
 
     void DrawUnitName(Corner corner) {
