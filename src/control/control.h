@@ -208,7 +208,7 @@ private:
     void OnMouseMessage(UINT message);
     bool OnSetCursor();
     POINT CursorInClient() const;
-    Tracking::PointXY CursorInImage() const;
+    MouseState GetMouseState();
 
     // redraw.cpp
     void OnPaint();

@@ -5,6 +5,14 @@
 #include <array>
 #include <utility>
 
+#include "tracking/geometry.h"
+
+struct MouseState {
+    LONG button;                 // see MouseButtons::TakeChanged
+    int shift;                   // see Platform::KeyModifiers
+    Tracking::PointXY position;  // in the image
+};
+
 // Works out the Button argument of the mouse events: 1 left, 2 right, 4 middle.
 class MouseButtons {
 public:

@@ -72,14 +72,14 @@ void Scenara5::OnMouseMessage(UINT message) {
     const auto* mouse = std::ranges::find(kMouseMessages, message, &MouseMessage::message);
     if (mouse == std::end(kMouseMessages)) return;
 
-    LONG button = mouseButtons_.TakeChanged();
+    auto [button, shift, inImage] = GetMouseState();
     if (button == 0 || mouse->event == DISPID_MouseUp)
         button = mouse->button ? mouse->button : mouseButtons_.Held();
-    const PointXY position = Scale().ToHost(CursorInImage());
+    const PointXY position = Scale().ToHost(inImage);
 
     if (mouse->event == DISPID_MouseDown) SetCapture(Window());
     if (mouse->event == DISPID_MouseUp) ReleaseCapture();
-    Events().Raise(mouse->event, button, Platform::KeyModifiers(), position.x, position.y);
+    Events().Raise(mouse->event, button, shift, position.x, position.y);
 }
 
 bool Scenara5::OnSetCursor() {
@@ -102,11 +102,12 @@ POINT Scenara5::CursorInClient() const {
 }
 
 // A captured mouse counts as stopping at the window's edges.
-PointXY Scenara5::CursorInImage() const {
+MouseState Scenara5::GetMouseState() {
     const SIZE size = WindowSize();
     const POINT cursor = CursorInClient();
     const Tracking::ViewMapping mapping{{0, 0, std::max(size.cx, 2L), std::max(size.cy, 2L)},
                                         GetViewImageRect()};
-    return {mapping.ScreenToWorldX(std::clamp(cursor.x, 0L, size.cx)),
-            mapping.ScreenToWorldY(std::clamp(cursor.y, 0L, size.cy))};
+    const PointXY position{mapping.ScreenToWorldX(std::clamp(cursor.x, 0L, size.cx)),
+                           mapping.ScreenToWorldY(std::clamp(cursor.y, 0L, size.cy))};
+    return {mouseButtons_.TakeChanged(), Platform::KeyModifiers(), position};
 }

@@ -4,6 +4,22 @@
 
 namespace {
 
+TEST(Script, SetsAndReadsProperties) {
+    const DWORD status = Testing::RunScript(R"(
+        Set control = CreateObject("Orbelle5.Scenara5.1")
+        control.viewZoom = 2
+        control.ZoomIn
+        Check 10, control.viewZoom = 3
+        control.formatShowBorder = False
+        Check 11, control.AutoRefresh And Not control.formatShowBorder
+        control.formatMaskColor = RGB(1, 2, 3)
+        Check 12, CLng(control.formatMaskColor) = &H030201
+        control.InterpolationMode = -2
+        Check 13, control.InterpolationMode = -2
+    )");
+    EXPECT_EQ(status, Testing::kScriptPassed);
+}
+
 TEST(Script, SetsAndReadsExtraParametersWithLiteralsAndVariables) {
     const DWORD status = Testing::RunScript(R"(
         Set control = CreateObject("Orbelle5.Scenara5")
