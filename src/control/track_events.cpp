@@ -100,7 +100,7 @@ void FireArcEvent(const ShapeEvent& event, TrackType type) {
     switch (type) {
         case TRACKTYPE_PIE: return event.Box(DISPID_TrackPie, start, sweep);
         case TRACKTYPE_SECTOR: return event.Box(DISPID_TrackSector, start, sweep, arc.Ratio());
-        case TRACKTYPE_PIE_SIMPLE: return event.Round(DISPID_TrackSimplePie, start, sweep);
+        case TRACKTYPE_SIMPLE_PIE: return event.Round(DISPID_TrackSimplePie, start, sweep);
         default:
             return event.Round(DISPID_TrackSimpleSector, event.RoundInHostUnits().InnerRadius(), start,
                                sweep);
@@ -139,8 +139,8 @@ void FireTrackEvent(Platform::ConnectionPoint& events, TrackEventKind kind, cons
         case TRACKTYPE_TRAJECTORY_POLYLINE: return event.PointList(DISPID_TrackTrajectoryPolyline);
         case TRACKTYPE_PIE:
         case TRACKTYPE_SECTOR:
-        case TRACKTYPE_PIE_SIMPLE:
-        case TRACKTYPE_SECTOR_SIMPLE: return FireArcEvent(event, track.Type());
+        case TRACKTYPE_SIMPLE_PIE:
+        case TRACKTYPE_SIMPLE_SECTOR: return FireArcEvent(event, track.Type());
         case TRACKTYPE_ELLIPSE_IN_RECTANGLE: return event.Box(DISPID_TrackEllipseInRectangle);
         case TRACKTYPE_CIRCLE: return event.Round(DISPID_TrackCircle);
         case TRACKTYPE_RECTANGLE_ROTATABLE: return event.Turned(DISPID_TrackRectangleRotatable);

@@ -12,23 +12,6 @@ namespace Core {
 
 using namespace Tracking;
 
-namespace {
-
-// Where these are missed they say nothing at all. Every other track then says "no cursor".
-bool AbstainsWhenMissed(TrackType type) {
-    switch (type) {
-        case TRACKTYPE_PIE:
-        case TRACKTYPE_PIE_SIMPLE:
-        case TRACKTYPE_SECTOR:
-        case TRACKTYPE_SECTOR_SIMPLE:
-        case TRACKTYPE_ELLIPSE_IN_RECTANGLE:
-        case TRACKTYPE_CIRCLE: return true;
-        default: return false;
-    }
-}
-
-}  // namespace
-
 template <typename Visit>
 bool CTrackManagerImp::WalkFromTop(Visit visit) {
     const unsigned generation = generation_;
@@ -43,10 +26,8 @@ bool CTrackManagerImp::BeginTracks(std::wstring_view text, const HostScale& scal
     TrackList loaded = XmlUtils::ReadTrackSet(text, scale);
     DeleteTracks();
     tracks_ = std::move(loaded);
-    for (int id = 0; const TrackPtr& track : tracks_) {
-        track->SetReceiver(receiver_);
-        track->SetId(id++);
-    }
+    for (const TrackPtr& track : tracks_) track->SetReceiver(receiver_);
+    RenumberTracks();
     return HasTracks();
 }
 
@@ -106,7 +87,7 @@ TrackCursor CTrackManagerImp::GetCursor(POINT position) {
     TrackCursor cursor;
     for (const TrackPtr& track : tracks_ | std::views::reverse) {
         const TrackCursor wish = track->GetCursor(position);
-        if (wish.kind == TrackCursorKind::kNone && AbstainsWhenMissed(track->Type())) continue;
+        if (wish.kind == TrackCursorKind::kNone && track->KeepsCursorWhenMissed()) continue;
         cursor = wish;
         if (cursor.kind != TrackCursorKind::kNone && cursor.hit != TrackHitKind::kNothing) break;
     }
@@ -123,6 +104,10 @@ void CTrackManagerImp::LoadSettings(std::wstring_view text) {
 
 std::wstring CTrackManagerImp::SerializeSettings() const {
     return XmlUtils::WriteSettingsXml(sharedPainter_, painters_);
+}
+
+void CTrackManagerImp::RenumberTracks() {
+    for (int id = 0; const TrackPtr& track : tracks_) track->SetId(id++);
 }
 
 CTrackObject* CTrackManagerImp::TopmostTrackAt(POINT position) const {

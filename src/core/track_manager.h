@@ -51,6 +51,7 @@ public:
     std::wstring SerializeSettings() const;
 
 private:
+    void RenumberTracks();
     Tracking::CTrackObject* TopmostTrackAt(POINT position) const;
     bool HasSeveralTextTracks() const;
     // Only one text is edited at a time: a double click picks it, and the input method writes to it alone.

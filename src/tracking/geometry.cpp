@@ -24,11 +24,6 @@ void DoubleRect::Include(PointXY point) {
     bottom = std::max(bottom, point.y);
 }
 
-void NormalizeRect(RECT& rect) {
-    if (rect.right < rect.left) std::swap(rect.left, rect.right);
-    if (rect.bottom < rect.top) std::swap(rect.top, rect.bottom);
-}
-
 bool ContainsInclusive(const RECT& rect, POINT point) {
     return rect.left <= point.x && point.x <= rect.right && rect.top <= point.y && point.y <= rect.bottom;
 }

@@ -89,8 +89,6 @@ inline PointXY MidPoint(PointXY a, PointXY b) {
     return (a + b) * 0.5;
 }
 
-void NormalizeRect(RECT& rect);
-
 // Unlike PtInRect, this counts the right and bottom edges as inside.
 bool ContainsInclusive(const RECT& rect, POINT point);
 

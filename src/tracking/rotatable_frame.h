@@ -38,7 +38,6 @@ public:
 
     // While the box grows, a drag pulls the bottom-right corner whatever was grabbed, so that the user can
     // draw it out from a point. Init turns this on for a box with a side below one unit.
-    bool IsGrowing() const { return growing_; }
     void SetGrowing(bool growing) { growing_ = growing; }
 
     // 0 with the stick straight above the pivot.

@@ -43,11 +43,11 @@ ArcPoints ArcPointsOf(const CTrackObject& track) {
             using namespace SectorPoint;
             return {BoxOf(track).Center(), at(kOuterStart), at(kOuterEnd), at(kInnerEnd)};
         }
-        case TRACKTYPE_SECTOR_SIMPLE: {
+        case TRACKTYPE_SIMPLE_SECTOR: {
             using namespace SimpleSectorPoint;
             return {at(kCenter), at(kOuterStart), at(kOuterEnd), at(kInnerEnd)};
         }
-        case TRACKTYPE_PIE_SIMPLE: {
+        case TRACKTYPE_SIMPLE_PIE: {
             using namespace SimplePiePoint;
             return {at(kCenter), at(kStart), at(kEnd), at(kCenter)};
         }
@@ -69,11 +69,11 @@ double RoundPoints::InnerRadius() const {
 RoundPoints RoundPointsOf(const CTrackObject& track) {
     const auto at = [&](int index) { return track.Point(index).World(); };
     switch (track.Type()) {
-        case TRACKTYPE_SECTOR_SIMPLE: {
+        case TRACKTYPE_SIMPLE_SECTOR: {
             using namespace SimpleSectorPoint;
             return {at(kCenter), at(kOuterCorners), at(kInnerCorners)};
         }
-        case TRACKTYPE_PIE_SIMPLE: {
+        case TRACKTYPE_SIMPLE_PIE: {
             using namespace SimplePiePoint;
             return {at(kCenter), at(kCorners), at(kCenter)};
         }

@@ -1,6 +1,7 @@
 #include "tracking/track_object.h"
 
 #include "platform/input.h"
+#include "platform/scope_exit.h"
 #include "tracking/track_painter.h"
 
 namespace Tracking {
@@ -38,8 +39,8 @@ void CTrackObject::DrawShape(CTrackPainter& painter) {
         case TRACKTYPE_POLYGON: return painter.DrawPolygon(*this);
         case TRACKTYPE_PIE: return painter.DrawPie(*this);
         case TRACKTYPE_SECTOR: return painter.DrawSector(*this);
-        case TRACKTYPE_SECTOR_SIMPLE: return painter.DrawSimpleSector(*this);
-        case TRACKTYPE_PIE_SIMPLE: return painter.DrawSimplePie(*this);
+        case TRACKTYPE_SIMPLE_SECTOR: return painter.DrawSimpleSector(*this);
+        case TRACKTYPE_SIMPLE_PIE: return painter.DrawSimplePie(*this);
         case TRACKTYPE_ELLIPSE_IN_RECTANGLE:
         case TRACKTYPE_CIRCLE: return painter.DrawEllipseInRectangle(*this);
         default: return;
@@ -64,6 +65,11 @@ void CTrackObject::RouteMouseMessage(UINT message, LPARAM lParam) {
     }
 }
 
+int CTrackObject::ActivePoint(POINT position) {
+    if (CurrentPoint() != kNoPoint) return CurrentPoint();
+    return droppedPoint_ != kNoPoint ? droppedPoint_ : HitTest(position);
+}
+
 void CTrackObject::BeginDrag(int index) {
     SetCurrentPoint(index);
     NotifyDrag(TRACKMSG_POINT_GRAB);
@@ -72,10 +78,10 @@ void CTrackObject::BeginDrag(int index) {
 bool CTrackObject::EndDrag(Report report) {
     if (!IsDragging()) return false;
     // The drag ends before it is reported: a host that shows a dialog in its handler lets more mouse moves
-    // in, and those must not edit on.
-    const int index = CurrentPoint();
+    // in, and those must not edit on. The handler can still ask what it was that the user dragged.
+    const auto dropping = Platform::ScopedValue(droppedPoint_, CurrentPoint());
     SetCurrentPoint(kNoPoint);
-    if (!silent_ || report == Report::kEvenIfSilent) Notify(TRACKMSG_DRAG_END, index);
+    if (!silent_ || report == Report::kEvenIfSilent) Notify(TRACKMSG_DRAG_END, droppedPoint_);
     return true;
 }
 

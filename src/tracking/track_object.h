@@ -113,6 +113,8 @@ public:
     // The index of the handle at the position, or of the point that stands for the body, or kNoPoint.
     virtual int HitTest(POINT /*position*/) { return kNoPoint; }
     virtual TrackCursor GetCursor(POINT /*position*/) { return {}; }
+    // In a set: whether the cursor that a track above asked for stands where this one has no wish.
+    virtual bool KeepsCursorWhenMissed() const { return false; }
 
     // By default, RouteMouseMessage.
     virtual void OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
@@ -134,8 +136,8 @@ protected:
     // Hands moves and the left button to their handlers.
     void RouteMouseMessage(UINT message, LPARAM lParam);
 
-    // The point being dragged or, between drags, the one that a press at the position would grab.
-    int ActivePoint(POINT position) { return CurrentPoint() >= 0 ? CurrentPoint() : HitTest(position); }
+    // The point being dragged or reported as dropped; otherwise the one that a press there would grab.
+    int ActivePoint(POINT position);
     void BeginDrag(int index);
     bool EndDrag(Report report = Report::kUnlessSilent);
     void SnapToGrid(SnapMode mode) { gridSnap_.Apply(type_, *this, mode); }
@@ -150,6 +152,7 @@ private:
     const TrackType type_;
     Messages::CMessageReceiver* receiver_ = nullptr;
     ViewMapping mapping_;
+    int droppedPoint_ = kNoPoint;  // while the end of its drag is being reported
     bool silent_ = false;
     int id_ = 0;
     CTrackGridSnap gridSnap_;

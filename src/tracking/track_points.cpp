@@ -11,18 +11,6 @@ TrackVertex ToVertex(PointXY point) {
     return {point};
 }
 
-template <typename Position>
-int FindNear(std::span<const TrackVertex> points, Position positionOf, PointXY target, double tolerance,
-             SearchOrder order, int stride) {
-    const int count = static_cast<int>(points.size());
-    for (int step = 0; step < count; step += stride) {
-        const int index = order == SearchOrder::kFromFirst ? step : count - 1 - step;
-        const PointXY distance = positionOf(points[index]) - target;
-        if (std::abs(distance.x) < tolerance && std::abs(distance.y) < tolerance) return index;
-    }
-    return kNoPoint;
-}
-
 }  // namespace
 
 void CTrackPoints::Assign(std::span<const PointXY> points) {
@@ -42,18 +30,17 @@ void CTrackPoints::Remove(int index, int count) {
     points_.erase(points_.begin() + index, points_.begin() + index + count);
 }
 
-int CTrackPoints::FindPoint(PointXY position, double tolerance, SearchOrder order) const {
-    const auto inImage = [](const TrackVertex& point) { return point.World(); };
-    return FindNear(points_, inImage, position, tolerance, order, 1);
-}
-
 int CTrackPoints::FindScreenPoint(POINT position, int tolerance, SearchOrder order) const {
     return FindScreenPointAmong(position, tolerance, order, 1);
 }
 
 int CTrackPoints::FindScreenPointAmong(POINT position, int tolerance, SearchOrder order, int stride) const {
-    const auto inWindow = [](const TrackVertex& point) { return ToPointXY(point.Screen()); };
-    return FindNear(points_, inWindow, ToPointXY(position), tolerance, order, stride);
+    for (int step = 0; step < Count(); step += stride) {
+        const int index = order == SearchOrder::kFromFirst ? step : LastIndex() - step;
+        const PointXY distance = ToPointXY(points_[index].Screen()) - ToPointXY(position);
+        if (std::abs(distance.x) < tolerance && std::abs(distance.y) < tolerance) return index;
+    }
+    return kNoPoint;
 }
 
 void CTrackPoints::Offset(PointXY distance) {

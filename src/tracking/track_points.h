@@ -56,8 +56,7 @@ public:
     void SetCurrentPoint(int index) { currentPoint_ = index; }
     bool IsDragging() const { return currentPoint_ >= 0 && currentPoint_ < Count(); }
 
-    // The first point that is less than `tolerance` away on both axes, or kNoPoint.
-    int FindPoint(PointXY position, double tolerance, SearchOrder order) const;
+    // The first point that is less than `tolerance` window pixels away on both axes, or kNoPoint.
     virtual int FindScreenPoint(POINT position, int tolerance, SearchOrder order) const;
 
     virtual void Offset(PointXY distance);

@@ -57,7 +57,7 @@ TEST_F(AddParam, BoundingLimitsADragOfTheAddressedTrackOnceItIsEnabled) {
     EXPECT_NEAR(Read(L"Right", 1), 308, 1);
 }
 
-TEST_F(AddParam, StickingSnapsTheAddressedTrackAndLaterRectangles) {
+TEST_F(AddParam, StickingSnapsTheAddressedTrackAndLaterRectanglesWithOrWithoutAnEllipse) {
     const wchar_t* const grid = L"<s virtualmode='1' cellsize='30.9' align_center='1'/>";
     const auto dragCornerOfNewRectangle = [&] {
         host_->BeginTrackRectangle(50, 60, 110, 120);
@@ -74,6 +74,13 @@ TEST_F(AddParam, StickingSnapsTheAddressedTrackAndLaterRectangles) {
     EXPECT_EQ(Read(L"Bottom"), 210);
     dragCornerOfNewRectangle();
     EXPECT_EQ(Read(L"Right"), 170);
+
+    host_->BeginTrackEllipseInRectangle(50, 60, 110, 120);
+    host_.Drag({{110, 120}, {185, 195}});
+    EXPECT_EQ(Read(L"Right"), 170);
+    host_->BeginTrackEllipse(50, 60, 110, 120);
+    host_.Drag({{110, 90}, {185, 90}});
+    EXPECT_NEAR(Read(L"Right"), 185, 1) << "no other new track takes the grid";
 }
 
 TEST_F(AddParam, ASectorKeepsItsRatioWithinASoundRange) {
@@ -194,6 +201,19 @@ TEST_F(AddParam, TrackChangeTypeTellsWhatOfTheCurrentTrackIsUnderTheMouse) {
         EXPECT_EQ(answer.lVal, kind);
     }
     host_.BeginTracks(host_.Serialize());
+    EXPECT_EQ(host_.GetParam(L"TrackChangeType").lVal, 0);
+}
+
+TEST_F(AddParam, TrackChangeTypeTellsWhatIsDraggedUpToTheDropEvent) {
+    host_->BeginTrackRectangleRotatable(100, 100, 300, 200, 0, 0);
+    std::vector<LONG> kinds;
+    host_.Events().handler = [&](const Event& event) {
+        if (event.id == DISPID_TrackRectangleRotatable)
+            kinds.push_back(host_.GetParam(L"TrackChangeType").lVal);
+    };
+    host_.Drag({{200, 70}, {380, 20}});
+    host_.Events().handler = nullptr;
+    EXPECT_THAT(kinds, testing::ElementsAre(3, 3, 3));
     EXPECT_EQ(host_.GetParam(L"TrackChangeType").lVal, 0);
 }
 

@@ -26,8 +26,8 @@ std::optional<PointXY> ReferencePoint(const CTrackObject& track) {
         case TRACKTYPE_RECTANGLE_ROTATABLE_FIXED_ASPECT:
         case TRACKTYPE_PIE:
         case TRACKTYPE_SECTOR: return CornerBox(track).Center();
-        case TRACKTYPE_SECTOR_SIMPLE: return track.Point(SimpleSectorPoint::kCenter);
-        case TRACKTYPE_PIE_SIMPLE: return track.Point(SimplePiePoint::kCenter);
+        case TRACKTYPE_SIMPLE_SECTOR: return track.Point(SimpleSectorPoint::kCenter);
+        case TRACKTYPE_SIMPLE_PIE: return track.Point(SimplePiePoint::kCenter);
         default: return std::nullopt;
     }
 }

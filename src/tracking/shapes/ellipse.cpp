@@ -10,8 +10,7 @@ namespace {
 using namespace EllipsePoint;
 
 bool IsPointInEllipse(const RECT& box, POINT point) {
-    const Oval oval =
-        Oval::In(DoubleRect::Spanning(ToPointXY({box.left, box.top}), ToPointXY({box.right, box.bottom})));
+    const Oval oval = Oval::In(ToDoubleRect(box));
     const PointXY rim = oval.PointAt(VectorAngle(oval.center, ToPointXY(point)));
     return PointDistance(oval.center, ToPointXY(point)) <= PointDistance(oval.center, rim);
 }

@@ -6,7 +6,7 @@
 
 namespace Tracking {
 
-void CTrackObjectEllipseInRectangle::Init(const DoubleRect& box) {
+void CTrackObjectFramedEllipse::Init(const DoubleRect& box) {
     LayOut(box, RoundPoint::kCenter);
 }
 
@@ -14,10 +14,6 @@ void CTrackObjectEllipseInRectangle::Edit(PointXY position) {
     SetCorners(*this, DragBoxPoint(CornerBox(*this), CurrentPoint(), position));
     CenterBodyPoint();
     SnapToGrid(SnapMode::kEdit);
-}
-
-void CTrackObjectCircle::Init(const DoubleRect& box) {
-    LayOut(box, RoundPoint::kCenter);
 }
 
 void CTrackObjectCircle::Edit(PointXY position) {

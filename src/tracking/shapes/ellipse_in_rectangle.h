@@ -4,23 +4,30 @@
 
 namespace Tracking {
 
-// An ellipse and its box, whose corners move freely.
-class CTrackObjectEllipseInRectangle final : public CTrackObjectBox {
+// An ellipse drawn inside its box. Its points are the corners, then RoundPoint.
+class CTrackObjectFramedEllipse : public CTrackObjectBox {
 public:
-    CTrackObjectEllipseInRectangle() : CTrackObjectBox(TRACKTYPE_ELLIPSE_IN_RECTANGLE) {}
-
     void Init(const DoubleRect& box);
+
+    bool KeepsCursorWhenMissed() const override { return true; }
+
+protected:
+    using CTrackObjectBox::CTrackObjectBox;
+};
+
+// Its corners move freely.
+class CTrackObjectEllipseInRectangle final : public CTrackObjectFramedEllipse {
+public:
+    CTrackObjectEllipseInRectangle() : CTrackObjectFramedEllipse(TRACKTYPE_ELLIPSE_IN_RECTANGLE) {}
 
 private:
     void Edit(PointXY position) override;
 };
 
-// The same figure, scaled about its centre. It is round in host coordinates; in the image it need not be.
-class CTrackObjectCircle final : public CTrackObjectBox {
+// Its corners scale it about its centre. It is round in host coordinates; in the image it need not be.
+class CTrackObjectCircle final : public CTrackObjectFramedEllipse {
 public:
-    CTrackObjectCircle() : CTrackObjectBox(TRACKTYPE_CIRCLE) {}
-
-    void Init(const DoubleRect& box);
+    CTrackObjectCircle() : CTrackObjectFramedEllipse(TRACKTYPE_CIRCLE) {}
 
 private:
     TrackCursorKind HandleCursor(int handle) const override { return DiagonalCursor(handle); }

@@ -25,7 +25,7 @@ void CTrackObjectSimpleSlice::DrawHandles(CTrackPainter& painter) {
 }
 
 CTrackObjectPieSimple::CTrackObjectPieSimple()
-    : CTrackObjectSimpleSlice(TRACKTYPE_PIE_SIMPLE, SimplePiePoint::kCenter) {}
+    : CTrackObjectSimpleSlice(TRACKTYPE_SIMPLE_PIE, SimplePiePoint::kCenter) {}
 
 void CTrackObjectPieSimple::Init(const DoubleRect& box, ArcAngles angles) {
     using namespace SimplePiePoint;
@@ -49,7 +49,7 @@ void CTrackObjectPieSimple::SetAnglePoints(Slice slice) {
 }
 
 CTrackObjectSectorSimple::CTrackObjectSectorSimple()
-    : CTrackObjectSimpleSlice(TRACKTYPE_SECTOR_SIMPLE, SimpleSectorPoint::kCenter) {}
+    : CTrackObjectSimpleSlice(TRACKTYPE_SIMPLE_SECTOR, SimpleSectorPoint::kCenter) {}
 
 void CTrackObjectSectorSimple::Init(const DoubleRect& box, ArcAngles angles, double ratio) {
     using namespace SimpleSectorPoint;

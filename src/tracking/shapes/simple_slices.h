@@ -11,6 +11,7 @@ namespace Tracking {
 class CTrackObjectSimpleSlice : public CTrackObjectShape {
 public:
     int HitTest(POINT position) override;
+    bool KeepsCursorWhenMissed() const override { return true; }
 
 protected:
     CTrackObjectSimpleSlice(TrackType type, int center) : CTrackObjectShape(type), center_(center) {}

@@ -12,6 +12,8 @@ public:
     // In image coordinates, and as they were given until the first edit.
     ArcAngles Angles() const { return slice_.Degrees(); }
 
+    bool KeepsCursorWhenMissed() const override { return true; }
+
 protected:
     using CTrackObjectBox::CTrackObjectBox;
 

@@ -77,6 +77,28 @@ TEST(AllShapes, CtrlCarriesThemByAHandle) {
     }
 }
 
+TEST(AllShapes, ComeBackWhenAHandleIsDraggedThroughZeroSize) {
+    // Square, and with whole window coordinates at zoom 2.
+    constexpr DoubleRect kSquare{40, 40, 120, 120};
+    for (const TrackPtr& track : AllShapes(kSquare)) {
+        const TrackType type = track->Type();
+        if (type == TRACKTYPE_TRAJECTORY_POLYLINE || type == TRACKTYPE_RECTANGLE_FIXED_SIZE) continue;
+        SCOPED_TRACE(type);
+        TrackRig rig(*track, 2);
+        const std::vector before(track->Points().begin(), track->Points().end());
+        const POINT home = before[0].Screen();
+        // The centre collapses what scales about it, and the opposite corner all else. Some need a step or
+        // two to find their size and their side again.
+        rig.Drag({home, {160, 160}, {240, 240}, {280, 270}, home, home, home});
+        EXPECT_EQ(rig.Take(), DragOf(0, TRACKMSG_SHAPE_EDIT, 6));
+        // A simple slice has nothing but its points to tell its other angle, and so forgets it.
+        const int restored =
+            type == TRACKTYPE_SIMPLE_PIE || type == TRACKTYPE_SIMPLE_SECTOR ? 1 : track->Count();
+        for (int i = 0; i < restored; ++i)
+            EXPECT_LT(PointDistance(track->Point(i), before[i]), 0.5) << "point " << i;
+    }
+}
+
 TEST(AllShapes, StayFiniteAndSilentUnderRandomDragsThroughEachOthersPoints) {
     std::minstd_rand random(3);
     for (const DoubleRect& box :

@@ -66,6 +66,22 @@ TEST(PieAndSector, KeepTheirSliceThroughACollapsedBoxAndOnTheGrid) {
     EXPECT_NEAR(ArcPointsOf(sector).Ratio(), 0.4, 1e-9);
 }
 
+TEST(PieAndSector, ACornerBringsBackWhatAnAngleHandleHasShrunkToNothing) {
+    CTrackObjectPie pie;
+    CTrackObjectSector sector;
+    pie.Init(kBox, {0, 100});
+    sector.Init(kBox, {0, 100}, 0.4);
+    for (CTrackObjectSlice* track : std::initializer_list<CTrackObjectSlice*>{&pie, &sector}) {
+        TrackRig rig(*track, 2);
+        rig.Drag({{280, 140}, {200, 140}});
+        EXPECT_THAT(CornerBox(*track), IsBox(100, 70, 100, 70));
+        rig.Drag({{200, 140}, {120, 100}});
+        EXPECT_THAT(CornerBox(*track), IsBox(60, 50, 100, 70));
+        EXPECT_THAT(ArcPointsOf(*track).Angles(), HasAngles(0, 100));
+    }
+    EXPECT_NEAR(ArcPointsOf(sector).Ratio(), 0.4, 1e-9);
+}
+
 TEST(Sector, OuterHandlesScaleAndInnerOnesSetTheRatio) {
     using namespace SectorPoint;
     CTrackObjectSector track;
