@@ -92,7 +92,7 @@ TEST_F(FailedAllocations, SerializeGivesTheWholeTextOrNone) {
                    [&](Host& host) {
                        const UniqueBstr given(std::exchange(text, nullptr));
                        EXPECT_EQ(result, given ? S_OK : E_OUTOFMEMORY);
-                       EXPECT_EQ(TextOf(given.get()), given ? host.Serialize() : L"");
+                       EXPECT_EQ(TextOf(given.get()), given ? host.Serialize() : std::wstring());
                    });
 }
 
