@@ -45,7 +45,7 @@ ComPtr<IPixelFrame> Scenara5::GetScreenImage() const {
     if (customizeScheme_ && !backBuffer_.HoldsRendering(CViewManager::kRowOrder)) return nullptr;
     const ConstPixelView pixels = backBuffer_.Pixels();
     const LONG colorSpace = PIXELFRAME_CSP_BGRA32 | (customizeScheme_ ? 0 : PIXELFRAME_CSP_BOTTOM_UP);
-    const auto frame = CreatePixelFrame({colorSpace, {pixels.width, pixels.height}});
+    auto frame = CreatePixelFrame({colorSpace, {pixels.width, pixels.height}});
     if (!frame || pixels.IsEmpty()) return frame;
 
     const PixelView target = PixelViewOf(*frame.Get());

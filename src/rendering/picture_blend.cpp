@@ -25,7 +25,7 @@ struct Neighbours {
         const double index = std::max(position - 0.5, 0.0);
         first = static_cast<int>(index);
         second = std::min(first + 1, count - 1);
-        stepsToSecond = static_cast<int>((index - first) * kSteps + 0.5);
+        stepsToSecond = _mm_cvtsd_si32(_mm_set_sd((index - first) * kSteps));  // rounds
     }
 };
 

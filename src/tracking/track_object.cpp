@@ -60,6 +60,8 @@ void CTrackObject::RouteMouseMessage(UINT message, LPARAM lParam) {
     switch (message) {
         case WM_LBUTTONDOWN: OnLButtonDown(cursor); break;
         case WM_LBUTTONUP: OnLButtonUp(cursor); break;
+        case WM_RBUTTONDOWN: OnRButtonDown(cursor); break;
+        case WM_RBUTTONUP: OnRButtonUp(cursor); break;
         case WM_MOUSEMOVE: OnMouseMove(cursor); break;
         default: break;
     }

@@ -133,7 +133,7 @@ protected:
     void SetMapping(const ViewMapping& mapping) { mapping_ = mapping; }
     PointXY ScreenToWorld(POINT position) const;
 
-    // Hands moves and the left button to their handlers.
+    // Hands moves and the left and right buttons to their handlers.
     void RouteMouseMessage(UINT message, LPARAM lParam);
 
     // The point being dragged or reported as dropped; otherwise the one that a press there would grab.

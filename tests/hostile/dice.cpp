@@ -137,7 +137,9 @@ std::wstring Dice::PerhapsDamaged(std::wstring xml) {
     switch (Below(24)) {
         case 0: return xml.substr(0, at);
         case 1: return xml.erase(at, Below(20));
-        case 2: return xml.insert(at, OneOf<const wchar_t*>({L"<", L"&", L"'", L"\x01", L"e99", L"-", L"<track/>"}));
+        case 2:
+            return xml.insert(at,
+                              OneOf<const wchar_t*>({L"<", L"&", L"'", L"\x01", L"e99", L"-", L"<track/>"}));
         case 3: return L"<!DOCTYPE a [<!ENTITY b 'c'>]>" + xml;
         default: return xml;
     }

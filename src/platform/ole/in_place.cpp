@@ -19,6 +19,16 @@ struct WindowContext {
     bool hasPosition;
 };
 
+void SetActiveObject(IOleInPlaceSite& site, IOleInPlaceActiveObject* object) {
+    const WindowContext context(site);
+    for (IOleInPlaceUIWindow* window :
+         {static_cast<IOleInPlaceUIWindow*>(context.frame.Get()), context.document.Get()}) {
+        if (!window) continue;
+        window->SetActiveObject(object, nullptr);
+        if (object) window->SetBorderSpace(nullptr);  // the control has no toolbars
+    }
+}
+
 }  // namespace
 
 void OleControl::ActivateInPlace(const RECT* suggestedPosition) {
@@ -54,16 +64,6 @@ void OleControl::ActivateUserInterface() {
     if (!uiActive_) return;
     SetActiveObject(*site.Get(), this);
     if (Window() && GetFocus() != Window()) SetFocus(Window());
-}
-
-void OleControl::SetActiveObject(IOleInPlaceSite& site, IOleInPlaceActiveObject* object) {
-    const WindowContext context(site);
-    for (IOleInPlaceUIWindow* window :
-         {static_cast<IOleInPlaceUIWindow*>(context.frame.Get()), context.document.Get()}) {
-        if (!window) continue;
-        window->SetActiveObject(object, nullptr);
-        if (object) window->SetBorderSpace(nullptr);  // the control has no toolbars
-    }
 }
 
 STDMETHODIMP OleControl::UIDeactivate() {

@@ -155,7 +155,6 @@ private:
     std::optional<LRESULT> HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void ActivateInPlace(const RECT* suggestedPosition);
     void ActivateUserInterface();
-    void SetActiveObject(IOleInPlaceSite& site, IOleInPlaceActiveObject* object);
     void ReportFocus(bool focused);
     void ReportPictureChange();
     SIZE ExtentInPixels() const;

@@ -61,7 +61,9 @@ std::optional<DoubleRect> CTrackCubicBezierCurve::GetBoundingBox() const {
 std::optional<CurvePosition> CTrackCubicBezierCurve::FindCurvePosition(POINT position) const {
     if (Count() < kMinDrawnPoints) return std::nullopt;
     const CurveHit hit = HitTestCurve(position);
-    return hit.node != kNoPoint ? PositionAt(hit.node / kPointsPerSegment) : hit.between;
+    if (hit.node == kNoPoint) return hit.between;
+    const int nodeNumber = hit.node / kPointsPerSegment;
+    return PositionAt(nodeNumber);
 }
 
 int CTrackCubicBezierCurve::FindScreenPoint(POINT position, int tolerance, SearchOrder order) const {

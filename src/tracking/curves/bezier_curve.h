@@ -46,7 +46,6 @@ public:
     // bezier_editing.cpp
     int HitTest(POINT position) override;
     TrackCursor GetCursor(POINT position) override;
-    void OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     bool OnLButtonDown(POINT cursor) override;
     bool OnMouseMove(POINT cursor) override;
     bool OnLButtonUp(POINT cursor) override;

@@ -37,14 +37,6 @@ TrackCursor CTrackCubicBezierCurve::GetCursor(POINT position) {
     return claimed ? inner : frame_.GetCursor(position);
 }
 
-void CTrackCubicBezierCurve::OnMessage(UINT message, WPARAM /*wParam*/, LPARAM lParam) {
-    switch (message) {
-        case WM_RBUTTONDOWN: OnRButtonDown(Platform::PointOfMessage(lParam)); break;
-        case WM_RBUTTONUP: OnRButtonUp(Platform::PointOfMessage(lParam)); break;
-        default: RouteMouseMessage(message, lParam); break;
-    }
-}
-
 bool CTrackCubicBezierCurve::OnLButtonDown(POINT cursor) {
     leftButtonDown_ = true;
     lastCursor_ = cursor;

@@ -30,7 +30,7 @@ void CTrackObjectBox::DrawHandles(CTrackPainter& painter) {
 }
 
 void CTrackObjectBox::Move(PointXY position) {
-    if (!GridSnap().IsEnabled()) return CTrackObjectShape::Move(position);
+    if (!GridSnap().IsEnabled()) return CarryByCurrentPoint(position);
     // Snapping displaces the body point, so a snapped move steers by the corner instead.
     Offset(position - Point(kTopLeft) - grabOffset_);
     SnapToGrid(SnapMode::kMove);

@@ -38,7 +38,7 @@ TrackCursorKind CTrackObjectEllipse::HandleCursor(int handle) const {
 
 void CTrackObjectEllipse::Move(PointXY position) {
     // The body point is snapped like the handles and is not recentred, so it can steer on the grid too.
-    CTrackObjectShape::Move(position);
+    CarryByCurrentPoint(position);
     SnapToGrid(SnapMode::kMove);
 }
 

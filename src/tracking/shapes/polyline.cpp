@@ -1,6 +1,5 @@
 #include "tracking/shapes/polyline.h"
 
-#include "platform/input.h"
 #include "tracking/track_painter.h"
 
 namespace Tracking {
@@ -21,14 +20,6 @@ TrackCursor CTrackObjectPolyline::GetCursor(POINT position) {
     const Hit hit = IsDragging() ? Hit{CurrentPoint()} : FindVertexOrEdge(position);
     const TrackCursor cursor = CursorFor(hit.index);
     return hit.onEdge && cursor != kMoveCursor ? EdgeCursor() : cursor;
-}
-
-void CTrackObjectPolyline::OnMessage(UINT message, WPARAM /*wParam*/, LPARAM lParam) {
-    switch (message) {
-        case WM_RBUTTONDOWN: OnRButtonDown(Platform::PointOfMessage(lParam)); break;
-        case WM_RBUTTONUP: OnRButtonUp(Platform::PointOfMessage(lParam)); break;
-        default: RouteMouseMessage(message, lParam); break;
-    }
 }
 
 bool CTrackObjectPolyline::OnLButtonDown(POINT cursor) {

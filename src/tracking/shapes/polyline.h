@@ -13,7 +13,6 @@ public:
 
     int HitTest(POINT position) override { return FindVertexOrEdge(position).index; }
     TrackCursor GetCursor(POINT position) override;
-    void OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     bool OnLButtonDown(POINT cursor) override;
     bool OnRButtonDown(POINT cursor) override;
     bool OnRButtonUp(POINT /*cursor*/) override { return EndDrag(); }

@@ -20,7 +20,7 @@ bool CTrackObjectRectangleFixedSize::OnLButtonDown(POINT cursor) {
 
 bool CTrackObjectRectangleFixedSize::OnMouseMove(POINT cursor) {
     if (!IsDragging()) return false;
-    CTrackObjectShape::Move(ScreenToWorld(cursor));
+    CarryByCurrentPoint(ScreenToWorld(cursor));
     NotifyDrag(TRACKMSG_SHAPE_EDIT);
     return true;
 }

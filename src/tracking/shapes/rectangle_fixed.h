@@ -32,7 +32,7 @@ public:
 
 private:
     TrackCursorKind HandleCursor(int handle) const override { return DiagonalCursor(handle); }
-    void Move(PointXY position) override { CTrackObjectShape::Move(position); }
+    void Move(PointXY position) override { CarryByCurrentPoint(position); }
     void Edit(PointXY position) override;
 
     // The box as it was given. Scaling from this one lets a drag pass through the centre and come out again.

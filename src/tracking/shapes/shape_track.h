@@ -24,9 +24,10 @@ protected:
 
     // Both take the cursor in image coordinates. By default the current point follows it: with all others,
     // or alone.
-    virtual void Move(PointXY position) { Offset(position - Point(CurrentPoint())); }
+    virtual void Move(PointXY position) { CarryByCurrentPoint(position); }
     virtual void Edit(PointXY position) { Point(CurrentPoint()).MoveTo(position); }
 
+    void CarryByCurrentPoint(PointXY position) { Offset(position - Point(CurrentPoint())); }
     TrackCursor CursorFor(int point) const;
     // Begins a drag, unless the point is kNoPoint.
     bool Grab(int point);

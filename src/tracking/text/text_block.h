@@ -29,7 +29,7 @@ public:
     std::optional<TextPosition> PositionAt(PointXY point) const;
 
     // The highlight on one line, in whole pixels.
-    std::optional<DoubleRect> SelectionBand(size_t line, TextRange selection) const;
+    std::optional<DoubleRect> SelectionBand(size_t index, TextRange selection) const;
     // The caret, as a rectangle without width.
     DoubleRect CaretBar(TextPosition caret) const;
 

@@ -66,7 +66,8 @@ double CTextFont::GapOffset(std::wstring_view line, size_t column) const {
     return std::max(Width(line.substr(0, column)) - margin, margin);
 }
 
-void CTextFont::Draw(Graphics& graphics, std::wstring_view run, PointF origin, const Brush& brush) const {
+void CTextFont::Draw(Graphics& graphics, std::wstring_view run, const PointF& origin,
+                     const Brush& brush) const {
     if (!font_ || !IsDrawable(em_, kDrawingLimit)) return;
     const GraphicsState state = graphics.Save();
     graphics.TranslateTransform(origin.X, origin.Y);

@@ -46,7 +46,7 @@ public:
     double GapOffset(std::wstring_view line, size_t column) const;
 
     // Takes the top-left corner of the run's margin. Glyphs below a pixel or beyond any screen are left out.
-    void Draw(Gdiplus::Graphics& graphics, std::wstring_view run, Gdiplus::PointF origin,
+    void Draw(Gdiplus::Graphics& graphics, std::wstring_view run, const Gdiplus::PointF& origin,
               const Gdiplus::Brush& brush) const;
 
 private:

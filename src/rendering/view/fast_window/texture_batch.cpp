@@ -42,7 +42,7 @@ void CTextureBatch::UploadTile(int column, int row, ConstPixelView image) const 
     const int top = row * kTileSize;
     const int width = std::min(kTileSize, image.width - left);
     for (int y = 0; y < kTileSize; ++y) {
-        Pixel* const texels = reinterpret_cast<Pixel*>(static_cast<BYTE*>(locked.pBits) + y * locked.Pitch);
+        auto* const texels = reinterpret_cast<Pixel*>(static_cast<BYTE*>(locked.pBits) + y * locked.Pitch);
         const auto source = top + y < image.height ? image.RowFromTop(top + y).subspan(left, width)
                                                    : std::span<const Pixel>();
         std::fill(std::ranges::copy(source, texels).out, texels + kTileSize, 0);
