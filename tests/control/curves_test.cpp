@@ -105,6 +105,9 @@ TEST_F(HostedCurves, StatelessCommandsWorkOnTheirOwnPoints) {
          L"points='0 0 1 0 2 0 3 0 9 9 9 9'",
          {S_OK, L"0.000000 0.000000 3.000000 0.000000"}},
         {L"cubicbeziergetdimensions", L"points='0 0 1 0 2 0'", kNoAnswer},
+        {L"cubicbeziergetdimensions",
+         L"points='1 1 1 1 1 1 4'",
+         {S_OK, L"1.000000 0.000000 4.000000 1.000000"}},
     });
 }
 

@@ -96,8 +96,11 @@ TEST_F(TrackManager, TheCursorIsThatOfTheTopmostTrackWithAHit) {
     EXPECT_EQ(manager.GetCursor({150, 30}).kind, TrackCursorKind::kCross);
     Load(kLower + polyline);
     EXPECT_EQ(manager.GetCursor({150, 30}), TrackCursor{});
-    Load(L"<track name='circle' radius='5'/>" + polyline);
-    EXPECT_EQ(manager.GetCursor({150, 30}), kInsertCursor);
+    for (const wchar_t* yielding :
+         {L"<track name='circle' radius='5'/>", L"<track name='trackeffectkenburns' right='1'/>"}) {
+        Load(yielding + polyline);
+        EXPECT_EQ(manager.GetCursor({150, 30}), kInsertCursor) << yielding;
+    }
 }
 
 TEST_F(TrackManager, TracksHaveTheirOwnPaintersOnlyWhileThereAreEnoughForAll) {

@@ -61,12 +61,14 @@ bool CTrackCubicBezierCurve::OnMouseMove(POINT cursor) {
     if (innerTrack_) innerTrack_->OnMouseMove(cursor);
     const PointXY position = ScreenToWorld(cursor);
     const PointXY distance = position - ScreenToWorld(std::exchange(lastCursor_, cursor));
+    // Asked on every move, which uses up an earlier tap of Ctrl: the frame would take that for a held key.
+    const bool ctrlHeld = Platform::IsKeyDown(VK_CONTROL);
 
     if (draggingInnerTrack_) {
         DragInnerTrack();
     } else if (IsDragging()) {
-        if (IsNode(CurrentPoint()) && !Platform::IsKeyDown(VK_CONTROL)) DragNode(position);
-    } else if (IsBending() && !Platform::IsKeyDown(VK_CONTROL)) {
+        if (IsNode(CurrentPoint()) && !ctrlHeld) DragNode(position);
+    } else if (IsBending() && !ctrlHeld) {
         Bend(cursor, distance);
     } else if (const auto step = frame_.DragTo(cursor)) {
         FollowFrame(*step, distance);

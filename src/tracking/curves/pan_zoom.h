@@ -24,6 +24,7 @@ public:
     // The shade covers the whole window, so no press reaches the tracks below.
     int HitTest(POINT /*position*/) override { return 1; }
     TrackCursor GetCursor(POINT position) override;
+    bool KeepsCursorWhenMissed() const override { return !valid_; }
 
     void OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     bool OnLButtonDown(POINT cursor) override;
