@@ -30,6 +30,9 @@ public:
     // A curve draws its elements with these.
     std::vector<std::unique_ptr<CTrackPainter>> layers;
 
+    // Null when there are not that many.
+    CTrackPainter* GetLayer(size_t index) { return index < layers.size() ? layers[index].get() : nullptr; }
+
     // Lets the painter draw on `dc` until the returned guard goes and restores it.
     auto Borrow(HDC dc) {
         return Platform::ScopeExit([this, previous = std::exchange(dc_, dc)] {

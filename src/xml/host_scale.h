@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "tracking/text/text_style.h"
 #include "tracking/track_geometry.h"
@@ -27,6 +28,9 @@ struct HostScale {
     double ToHostY(double y) const { return Convert(y, image.cy, host.cy); }
     PointXY ToHost(PointXY point) const { return {ToHostX(point.x), ToHostY(point.y)}; }
     DoubleRect ToHost(const DoubleRect& box) const;
+
+    // From pairs of host coordinates to image points. A last number without a partner is dropped.
+    std::vector<PointXY> ParsePointList(std::wstring_view text) const;
 
     bool HasAspect() const { return aspect >= 0.001; }
 

@@ -22,17 +22,19 @@ void WriteStyle(CXmlWriter& writer, std::wstring_view name, const PainterStyle& 
     writer.WriteNodeEnd();
 }
 
-// A painter travels with its layers or with its own styles, never with both.
 void WritePainterXml(CXmlWriter& writer, const CTrackPainter& painter) {
     writer.WriteNodeBegin(L"painter");
-    if (painter.layers.empty()) {
-        WriteStyle(writer, L"lines", painter.lines);
-        WriteStyle(writer, L"points", painter.points);
-    } else {
-        writer.WriteNodeBegin(L"set");
-        for (const auto& layer : painter.layers) WritePainterXml(writer, *layer);
-        writer.WriteNodeEnd();
-    }
+    WriteStyle(writer, L"lines", painter.lines);
+    WriteStyle(writer, L"points", painter.points);
+    writer.WriteNodeEnd();
+}
+
+// A painter with layers travels without its own styles.
+void WritePainterSetXml(CXmlWriter& writer, const CTrackPainter& painter) {
+    writer.WriteNodeBegin(L"painter");
+    writer.WriteNodeBegin(L"set");
+    for (const auto& layer : painter.layers) WritePainterXml(writer, *layer);
+    writer.WriteNodeEnd();
     writer.WriteNodeEnd();
 }
 
@@ -51,12 +53,12 @@ void ReadPainterXml(const CXmlNode& element, CTrackPainter& painter) {
     painter.lines = lines;
 }
 
-PainterList ReadLayers(const CXmlNode& set) {
-    PainterList layers;
+// Whether the painter has layers afterwards.
+bool ReadPainterSetXml(const CXmlNode& set, CTrackPainter& painter) {
     for (const CXmlNode& element : set.GetNodes(L"painter")) {
-        ReadPainterXml(element, *layers.emplace_back(std::make_unique<CTrackPainter>()));
+        ReadPainterXml(element, *painter.layers.emplace_back(std::make_unique<CTrackPainter>()));
     }
-    return layers;
+    return !painter.layers.empty();
 }
 
 PainterList ReadPerTrackPainters(const std::vector<CXmlNode>& elements) {
@@ -64,8 +66,7 @@ PainterList ReadPerTrackPainters(const std::vector<CXmlNode>& elements) {
     for (const CXmlNode& element : elements) {
         auto painter = std::make_unique<CTrackPainter>();
         if (const CXmlNode set = element.GetChild(L"set")) {
-            painter->layers = ReadLayers(set);
-            if (painter->layers.empty()) continue;
+            if (!ReadPainterSetXml(set, *painter)) continue;
         } else {
             ReadPainterXml(element, *painter);
         }
@@ -80,7 +81,13 @@ std::wstring WriteSettingsXml(const CTrackPainter& shared, const PainterList& pe
     CXmlWriter writer;
     writer.WriteNodeBegin(L"settings");
     if (perTrack.empty()) WritePainterXml(writer, shared);
-    for (const auto& painter : perTrack) WritePainterXml(writer, *painter);
+    for (const auto& painter : perTrack) {
+        if (painter->layers.empty()) {
+            WritePainterXml(writer, *painter);
+        } else {
+            WritePainterSetXml(writer, *painter);
+        }
+    }
     writer.WriteNodeEnd();
     return writer.GetString();
 }

@@ -22,6 +22,15 @@ double WithoutNoise(double value) {
     return IsWrittenAs(value, 0) ? 0 : value;
 }
 
+std::wstring FormatPointList(const HostScale& scale, const CTrackPoints& track) {
+    std::vector<double> numbers;
+    for (const TrackVertex& point : track.Points()) {
+        numbers.push_back(WithoutNoise(scale.ToHostX(point.x)));
+        numbers.push_back(WithoutNoise(scale.ToHostY(point.y)));
+    }
+    return FormatNumberList(numbers);
+}
+
 bool FollowsCarriageReturn(std::wstring_view text, size_t index) {
     return index > 0 && text[index - 1] == L'\r';
 }
@@ -33,7 +42,7 @@ bool IsWrittenAs(double value, double round) {
     return std::abs(value - round) <= kHalfOfLastDecimal;
 }
 
-TrackPtr TrackReader::CreateTrack() const {
+TrackPtr TrackReader::CreateTrackFromXml() const {
     const TrackKind* kind = FindTrackKind(ToLowerAscii(String(kKindName)));
     return kind ? kind->read(*this) : nullptr;
 }
@@ -43,7 +52,7 @@ TrackPtr TrackReader::CreateInnerTrack() const {
     const CXmlNode child = element_.GetChild(L"track");
     TrackReader inner(child, scale);
     inner.level_ = level_ + 1;
-    return inner.CreateTrack();
+    return inner.CreateTrackFromXml();
 }
 
 double TrackReader::Number(std::wstring_view name) const {
@@ -79,12 +88,7 @@ DoubleRect TrackReader::Box(const BoxNames& names) const {
 }
 
 std::vector<PointXY> TrackReader::ImagePoints() const {
-    const std::vector<double> numbers = ParseNumberList(String(kPointsName));
-    std::vector<PointXY> points;
-    for (size_t i = 0; i + 1 < numbers.size(); i += 2) {
-        points.push_back(scale.ToImage(PointXY{numbers[i], numbers[i + 1]}));
-    }
-    return points;
+    return scale.ParsePointList(String(kPointsName));
 }
 
 void TrackWriter::Track(const CTrackObject& track) {
@@ -128,12 +132,7 @@ void TrackWriter::Box(const DoubleRect& box, const BoxNames& names) {
 }
 
 void TrackWriter::Points(const CTrackPoints& track) {
-    std::vector<double> numbers;
-    for (const TrackVertex& point : track.Points()) {
-        numbers.push_back(WithoutNoise(scale.ToHostX(point.x)));
-        numbers.push_back(WithoutNoise(scale.ToHostY(point.y)));
-    }
-    String(kPointsName, FormatNumberList(numbers));
+    String(kPointsName, FormatPointList(scale, track));
 }
 
 }  // namespace XmlUtils

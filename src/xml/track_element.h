@@ -28,7 +28,7 @@ public:
     TrackReader(const CXmlNode& element, const HostScale& hostScale) : scale(hostScale), element_(element) {}
 
     // Null when the element describes no track.
-    Tracking::TrackPtr CreateTrack() const;
+    Tracking::TrackPtr CreateTrackFromXml() const;
     // Likewise for the first <track> inside the element. Null, too, beyond 16 levels.
     Tracking::TrackPtr CreateInnerTrack() const;
 

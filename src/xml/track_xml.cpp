@@ -16,7 +16,7 @@ CTrackGridSnap ReadOwnGridSnap(const CXmlNode& sticking, SIZE imageSize) {
 TrackList ReadSet(const CXmlNode& set, const HostScale& scale) {
     TrackList tracks;
     for (const CXmlNode& element : set.GetNodes(L"track")) {
-        TrackPtr track = TrackReader(element, scale).CreateTrack();
+        TrackPtr track = TrackReader(element, scale).CreateTrackFromXml();
         if (!track) continue;
         if (const CXmlNode sticking = element.GetChild(L"sticking")) {
             track->SetGridSnap(ReadOwnGridSnap(sticking, scale.image));
@@ -45,7 +45,7 @@ CTrackGridSnap ReadGridSnap(const CXmlNode& sticking, int cellSize, SIZE imageSi
 TrackList ReadTrackSet(std::wstring_view text, const HostScale& scale) {
     const CXmlNode root = CXmlNode::LoadXmlInAnyCase(text);
     TrackList tracks;
-    if (TrackPtr lone = TrackReader(root, scale).CreateTrack()) {
+    if (TrackPtr lone = TrackReader(root, scale).CreateTrackFromXml()) {
         tracks.push_back(std::move(lone));
     } else {
         tracks = ReadSet(root.GetChild(L"set"), scale);

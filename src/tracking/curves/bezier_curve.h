@@ -83,6 +83,8 @@ private:
     void DragNode(PointXY position);
     void Bend(POINT cursor, PointXY distance);
     void FollowFrame(const CTrackExternal::Step& step, PointXY distance);
+    // Each point keeps its place in the frame.
+    void ApplyFrameResize(const CTrackExternal::Placement& before, const CTrackExternal::Placement& after);
     bool ReleaseInnerTrack(POINT cursor);
     void NotifyAsInnerTrack(Messages::TrackMessageCode code) const;
 

@@ -10,16 +10,13 @@ namespace {
 constexpr int kHandleHalfSize = 3;
 constexpr int kMarkerDiameter = 3;
 
-bool HasLayer(const CTrackPainter& painter, BezierPainterLayer layer) {
-    return static_cast<size_t>(layer) < painter.layers.size();
-}
-
+// Calls `draw` with the layer, or with the painter itself where it has no such layer.
 template <typename DrawElement>
 void DrawWithLayer(CTrackPainter& painter, BezierPainterLayer layer, DrawElement draw) {
-    if (!HasLayer(painter, layer)) return draw(painter);
-    CTrackPainter& own = *painter.layers[static_cast<size_t>(layer)];
-    const auto loan = own.Borrow(painter.DC());
-    draw(own);
+    CTrackPainter* own = painter.GetLayer(static_cast<size_t>(layer));
+    if (!own) return draw(painter);
+    const auto loan = own->Borrow(painter.DC());
+    draw(*own);
 }
 
 }  // namespace
@@ -46,22 +43,19 @@ void CTrackCubicBezierCurve::DrawShape(CTrackPainter& painter) {
 }
 
 void CTrackCubicBezierCurve::DrawHandles(CTrackPainter& painter) {
-    if (HasLayer(painter, BezierPainterLayer::kNodes)) {
-        DrawWithLayer(painter, BezierPainterLayer::kNodes,
-                      [&](CTrackPainter& layer) { layer.DrawBezierNodes(*this, layer.points.width); });
-    } else {
+    DrawWithLayer(painter, BezierPainterLayer::kNodes, [&](CTrackPainter& layer) {
+        if (&layer != &painter) return layer.DrawBezierNodes(*this, layer.points.width);
         painter.SelectHandleStyle();
         painter.DrawBezierNodesGdi(*this, kHandleHalfSize);
-    }
+    });
 }
 
 void CTrackCubicBezierCurve::DrawInnerFactorMarker(CTrackPainter& painter) const {
     const auto [segment, t] = PositionAt(innerFactor_);
     if (!HasSegment(*this, segment)) return;
     const POINT center = Mapping().ToScreen(WorldSegment(*this, segment).GetPoint(t));
-    const bool layered = HasLayer(painter, BezierPainterLayer::kMarker);
     DrawWithLayer(painter, BezierPainterLayer::kMarker, [&](CTrackPainter& layer) {
-        layer.DrawMarker(center, layered ? layer.points.width : kMarkerDiameter);
+        layer.DrawMarker(center, &layer != &painter ? layer.points.width : kMarkerDiameter);
     });
 }
 

@@ -17,6 +17,10 @@ void RotatePointsAbout(CTrackPoints& track, PointXY center, double angle) {
     for (TrackVertex& point : track.Points()) point.MoveTo(RotatePoint(point, center, angle));
 }
 
+double ScaleBetween(double sideBefore, double sideAfter) {
+    return sideBefore < kMinLength ? 1 : sideAfter / sideBefore;
+}
+
 }  // namespace
 
 int CTrackCubicBezierCurve::HitTest(POINT position) {
@@ -154,9 +158,7 @@ void CTrackCubicBezierCurve::Bend(POINT cursor, PointXY distance) {
 void CTrackCubicBezierCurve::FollowFrame(const CTrackExternal::Step& step, PointXY distance) {
     switch (step.kind) {
         case FrameDrag::kMove: CTrackPoints::Offset(distance); break;
-        case FrameDrag::kResize:
-            for (TrackVertex& point : Points()) point.MoveTo(step.Resized(point));
-            break;
+        case FrameDrag::kResize: ApplyFrameResize(step.before, step.after); break;
         case FrameDrag::kRotate:
             RotatePointsAbout(*this, step.after.center, step.turn);
             if (innerTrack_ && innerTrack_->Type() == TRACKTYPE_RECTANGLE_ROTATABLE_FIXED_ASPECT) {
@@ -166,6 +168,15 @@ void CTrackCubicBezierCurve::FollowFrame(const CTrackExternal::Step& step, Point
     }
     PlaceInnerTrack();
     Notify(step.kind == FrameDrag::kMove ? TRACKMSG_TRACK_MOVE : TRACKMSG_SHAPE_EDIT, kNoPoint);
+}
+
+void CTrackCubicBezierCurve::ApplyFrameResize(const CTrackExternal::Placement& before,
+                                              const CTrackExternal::Placement& after) {
+    const PointXY scale{ScaleBetween(before.width, after.width), ScaleBetween(before.height, after.height)};
+    for (TrackVertex& point : Points()) {
+        const PointXY upright = RotatePoint(point - before.center, {}, -after.angle);
+        point.MoveTo(after.center + RotatePoint({upright.x * scale.x, upright.y * scale.y}, {}, after.angle));
+    }
 }
 
 bool CTrackCubicBezierCurve::ReleaseInnerTrack(POINT cursor) {

@@ -3,20 +3,6 @@
 #include "tracking/upright_box.h"
 
 namespace Tracking {
-namespace {
-
-double ScaleBetween(double sideBefore, double sideAfter) {
-    return sideBefore < kMinLength ? 1 : sideAfter / sideBefore;
-}
-
-}  // namespace
-
-PointXY CTrackExternal::Step::Resized(PointXY point) const {
-    const PointXY upright = RotatePoint(point - before.center, {}, -after.angle);
-    const PointXY scaled{upright.x * ScaleBetween(before.width, after.width),
-                         upright.y * ScaleBetween(before.height, after.height)};
-    return after.center + RotatePoint(scaled, {}, after.angle);
-}
 
 CTrackExternal::CTrackExternal() : CTrackObject(TRACKTYPE_RECTANGLE_ROTATABLE) {
     Init({});

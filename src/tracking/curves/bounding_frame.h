@@ -24,9 +24,6 @@ public:
         Placement before;
         Placement after;
         double turn = 0;
-
-        // Where a point that keeps its place in the frame is after a resize.
-        PointXY Resized(PointXY point) const;
     };
 
     CTrackExternal();

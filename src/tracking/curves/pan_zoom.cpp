@@ -15,7 +15,7 @@ void CTrackEffectKenBurns::Init(const DoubleRect& start, const DoubleRect& end) 
 TrackCursor CTrackEffectKenBurns::GetCursor(POINT position) {
     if (!valid_) return {};
     const PanZoomFrame& frame = frames_[active_];
-    const int point = frame.IsDragging() ? frame.CurrentPoint() : frame.HitTest(position);
+    const int point = frame.IsDragging() ? frame.CurrentPoint() : frame.HitTestFrame(position);
     if (point == kNoPoint) return {};
     return point == PanZoomFrame::kBody || Platform::IsKeyDown(VK_CONTROL) ? kMoveCursor : kHandleCursor;
 }
@@ -28,7 +28,7 @@ void CTrackEffectKenBurns::OnMessage(UINT message, WPARAM /*wParam*/, LPARAM lPa
 bool CTrackEffectKenBurns::OnLButtonDown(POINT cursor) {
     if (!valid_) return false;
     buttonDown_ = true;
-    const int point = frames_[active_].HitTest(cursor);
+    const int point = frames_[active_].HitTestFrame(cursor);
     const bool switched = point == kNoPoint && SwitchFrameAt(cursor);
 
     // Even a press on nothing needs the offset: with Ctrl, any drag moves the frame.
@@ -76,7 +76,7 @@ void CTrackEffectKenBurns::OnMouseWheel() {
 }
 
 bool CTrackEffectKenBurns::SwitchFrameAt(POINT position) {
-    if (frames_[Inactive()].HitTest(position) == kNoPoint) return false;
+    if (frames_[Inactive()].HitTestFrame(position) == kNoPoint) return false;
     active_ = Inactive();
     return true;
 }

@@ -60,7 +60,7 @@ bool PanZoomFrame::Init(const DoubleRect& box) {
     return largeEnough;
 }
 
-int PanZoomFrame::HitTest(POINT position) const {
+int PanZoomFrame::HitTestFrame(POINT position) const {
     const int point = FindScreenPoint(position, kCornerTolerance, SearchOrder::kFromFirst);
     if (IsCorner(point)) return point;
     return ContainsInclusive(GetScreenBounds(), position) ? kBody : kNoPoint;

@@ -13,7 +13,7 @@ public:
     bool Init(const DoubleRect& box);
 
     // A corner, kBody or kNoPoint.
-    int HitTest(POINT position) const;
+    int HitTestFrame(POINT position) const;
 
     // Goes no further out of the image than it already is.
     void Move(PointXY distance, SIZE image);
