@@ -23,7 +23,6 @@ STDMETHODIMP Scenara5::BeginTracks(BSTR xml) {
         const bool loaded = trackManager_.BeginTracks(TextOf(xml), Scale());
         retiredTracks_.Retire(currentTrack_);
         if (!loaded) return S_FALSE;
-        trackManager_.SetTextTracksWindow(Window());
         Redraw(RedrawMode::kOverlaysOnly);
         Events().Raise(DISPID_TrackChange, 0, TRACKCHANGE_BEGIN_TRACKS);
         return S_OK;

@@ -3,6 +3,7 @@
 #include "control/control.h"
 #include "control/mouse_pointers.h"
 #include "platform/input.h"
+#include "tracking/text/text_track.h"
 
 using Tracking::PointXY;
 
@@ -54,6 +55,11 @@ std::optional<LRESULT> Scenara5::ProcessWindowMessage(UINT message, WPARAM wPara
             Events().Raise(DISPID_MouseMove, WM_MOUSEWHEEL, -1,
                            static_cast<double>(static_cast<DWORD>(wParam)),
                            static_cast<double>(GET_WHEEL_DELTA_WPARAM(wParam)));
+            break;
+        case WM_IME_ENDCOMPOSITION:
+            // Tracks learn of the window only now, as they can be older than it is.
+            if (auto* text = Tracking::AsTextTrack(currentTrack_.get())) text->SetWindow(Window());
+            trackManager_.SetTextTracksWindow(Window());
             break;
         default: break;
     }

@@ -105,12 +105,27 @@ TEST_F(TextInControl, AHandlerMayReplaceTheTrackInTheMiddleOfAKey) {
               (EventList{{DISPID_TrackText, {kEditEnd, 50, 100, 350, 300}}}));
 }
 
-TEST_F(TextInControl, ATextFromXmlReadsTheInputMethodOfTheControl) {
+TEST_F(TextInControl, TextsReadTheInputMethodOfAWindowThatIsYoungerThanThey) {
+    const auto composeInANewWindow = [&] {
+        const HWND old = host.Window();
+        const HWND parent = GetParent(old);
+        RECT place{};
+        GetClientRect(parent, &place);
+        Platform::Query<IOleInPlaceObject>(host.Control())->InPlaceDeactivate();
+        EXPECT_FALSE(IsWindow(old));
+        Platform::Query<IOleObject>(host.Control())
+            ->DoVerb(OLEIVERB_INPLACEACTIVATE, nullptr, nullptr, 0, parent, &place);
+        host.DoubleClick({200, 80});
+        host.Events().Take();
+        Compose(host.Window(), L"\u65E5");
+        PumpMessages();
+    };
+    host->BeginTrackText(50, 100, 350, 300, nullptr, nullptr, 20, 0, 0);
+    composeInANewWindow();
+    EXPECT_EQ(LastText(), L"\u65E5");
+
     host.BeginTracks(LR"(<track name="text" Left="50" Top="100" Right="350" Bottom="300" FontSize="20"/>)");
-    host.DoubleClick({200, 80});
-    host.Events().Take();
-    Compose(host.Window(), L"\u65E5");
-    PumpMessages();
+    composeInANewWindow();
     EXPECT_EQ(host.Events().TakeTrackEvents(), (EventList{{DISPID_TrackChange, {0, 17008}}}));
 }
 
