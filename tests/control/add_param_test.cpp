@@ -221,12 +221,15 @@ TEST_F(AddParam, TheCaretsXIsInImageUnitsAndItsYInHostUnits) {
     EXPECT_EQ(host_.GetParam(L"CARETX").vt, VT_R8);
     EXPECT_EQ(host_.GetParam(L"CARETY").dblVal, 0);
     BeginText();
+    const auto beginEditing = [&] { SendMessageW(host_.Window(), WM_LBUTTONDBLCLK, 0, MAKELPARAM(1, 1)); };
+    beginEditing();
     const double x = host_.GetParam(L"CARETX").dblVal;
     const double y = host_.GetParam(L"CARETY").dblVal;
     EXPECT_NEAR(x, 172, 8);
     EXPECT_NEAR(y, 118, 3);
 
     host_.BeginTracks(host_.Serialize());
+    beginEditing();
     host_.Show(MakeFrame({800, 300}, Solid(0), {4, 3}).Get());
     EXPECT_NEAR(host_.GetParam(L"CARETX").dblVal, x, 0.01);
     host_.Show(MakeFrame({400, 600}, Solid(0), {4, 3}).Get());

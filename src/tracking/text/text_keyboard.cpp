@@ -24,6 +24,10 @@ void CTrackObjectText::OnKeyDown(WPARAM key) {
     NotifyText(TRACKMSG_TEXT_CHANGE);
 }
 
+void CTrackObjectText::OnKeyUp(WPARAM key) {
+    if (key == VK_SHIFT) editor_.StopSelecting();
+}
+
 // This and the three below answer false for a key that cannot act, and so goes unreported.
 bool CTrackObjectText::ApplyKey(WPARAM key) {
     if (IsCaretKey(key)) return MoveCaret(key);
@@ -89,7 +93,6 @@ void CTrackObjectText::CutSelection() {
     if (!CopySelection()) return;
     editor_.EraseSelection();
     LayoutText();
-    FitShapeToText();
     NotifyText(TRACKMSG_TEXT_CHANGE);
 }
 
@@ -108,7 +111,7 @@ void CTrackObjectText::InsertImeResult() {
     editor_.Insert(result);
     editor_.Deselect();
     LayoutText();
-    FitShapeToText();
+    FitShapeToText();  // or the box would cut off what was composed until the next key
     NotifyText(TRACKMSG_TEXT_CHANGE);
 }
 

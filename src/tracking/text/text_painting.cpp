@@ -33,7 +33,7 @@ public:
 
     bool IsVisible() const { return visible_.has_value(); }
 
-    void DrawGlyphs(const CTextBlock& block, const TextLines& lines, COLORREF color) const {
+    void DrawTextLines(const CTextBlock& block, const TextLines& lines, COLORREF color) const {
         Gdiplus::Graphics graphics(dc_);
         EnterFrame(graphics);
         const Gdiplus::SolidBrush brush(Gdiplus::Color(GetRValue(color), GetGValue(color), GetBValue(color)));
@@ -48,7 +48,7 @@ public:
         }
     }
 
-    void DrawSelection(const CTextBlock& block, TextRange selection) const {
+    void DrawTextSelection(const CTextBlock& block, TextRange selection) const {
         const auto [first, end] = block.LinesWithin(*visible_);
         for (size_t line = first; line < end; ++line) {
             const auto band = block.SelectionBand(line, selection);
@@ -56,7 +56,7 @@ public:
         }
     }
 
-    void DrawCaret(const DoubleRect& bar) const {
+    void DrawTextCaret(const DoubleRect& bar) const {
         constexpr double kReach = kCaretWidth / 2 + kCaretHalo;
         const auto shown = Intersection(
             {bar.left - kReach, bar.top, bar.right + kReach, bar.bottom},
@@ -159,9 +159,9 @@ void CTrackPainter::DrawEditedText(const EditedText& text) const {
     if (!block.Font().IsValid()) return;
     // GDI+ may hand its figures on to GDI, where the outline's inverting pen mode would apply to them.
     const Platform::ScopeExit restore([&, mode = SetROP2(dc_, R2_COPYPEN)] { SetROP2(dc_, mode); });
-    if (text.drawGlyphs) canvas.DrawGlyphs(block, text.lines, text.style.fontColor);
-    canvas.DrawSelection(block, text.selection);
-    canvas.DrawCaret(block.CaretBar(text.caret));
+    if (text.drawGlyphs) canvas.DrawTextLines(block, text.lines, text.style.fontColor);
+    canvas.DrawTextSelection(block, text.selection);
+    canvas.DrawTextCaret(block.CaretBar(text.caret));
 }
 
 }  // namespace Tracking

@@ -17,6 +17,11 @@ PointXY InWindow(const TrackVertex& point) {
     return ToPointXY(point.Screen());
 }
 
+// A text that is nothing but a line end does not count.
+bool EndsWithNewLine(std::wstring_view text) {
+    return text.size() > kLineEnd.size() && text.ends_with(kLineEnd);
+}
+
 }  // namespace
 
 void CTrackObjectTextRotatable::Init(const DoubleRect& box, double angle, double stickAngle,
@@ -27,7 +32,6 @@ void CTrackObjectTextRotatable::Init(const DoubleRect& box, double angle, double
 }
 
 double CTrackObjectTextRotatable::GetCaretX() {
-    if (lines_.empty()) LayoutText();  // a box that was never edited has put it off until now
     const size_t caret = editor_.Caret().offset;
     if (lines_.empty() || caret >= lines_.back().End()) return 0;
 
@@ -76,7 +80,7 @@ TurnedBox CTrackObjectTextRotatable::WindowFrame() const {
 TextLines CTrackObjectTextRotatable::BuildLines() const {
     TextLines lines =
         BreakLines(Options().fitToText ? kFittedWrapWidth : ImageFrame().box.Width(), kWidthTolerance);
-    if (!lines.empty() && Text().size() > kLineEnd.size() && Text().ends_with(kLineEnd)) {
+    if (!lines.empty() && EndsWithNewLine(Text())) {
         lines.push_back({Text().size(), {}, TextLine::Ending::kParagraph});
     }
     return lines;

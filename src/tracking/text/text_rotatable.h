@@ -19,7 +19,8 @@ public:
     // Radians.
     double StickAngle() const { return frame_.StickAngle(); }
 
-    // Measures the caret, halfway up its line, in image coordinates. 0 when there is no line to stand on.
+    // Measures the caret, halfway up its line, in image coordinates. 0 when there is no line to stand on,
+    // as in a box of a fixed size that has been neither edited nor resized.
     double GetCaretX();
     // As the last successful GetCaretX found it.
     double GetCaretY() const { return caretY_; }

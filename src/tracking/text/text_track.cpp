@@ -1,5 +1,6 @@
 #include "tracking/text/text_track.h"
 
+#include <cassert>
 #include <cmath>
 
 #include "platform/input.h"
@@ -28,17 +29,16 @@ void CTrackObjectText::EndEdit() {
 
 void CTrackObjectText::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        case WM_LBUTTONDBLCLK: return OnDoubleClick(Platform::PointOfMessage(lParam));
-        case WM_MOUSELEAVE: return editor_.StopSelecting();
-        case WM_KEYDOWN: return OnKeyDown(wParam);
-        case WM_KEYUP:
-            if (wParam == VK_SHIFT) editor_.StopSelecting();
-            return;
-        case WM_IME_ENDCOMPOSITION: return InsertImeResult();
-        case WM_KILLFOCUS: return EndEdit();
-        case WM_DESTROY: return lines_.clear();
-        default: return RouteMouseMessage(message, lParam);
+        case WM_LBUTTONDBLCLK: OnDoubleClick(Platform::PointOfMessage(lParam)); break;
+        case WM_MOUSELEAVE: editor_.StopSelecting(); break;
+        case WM_KEYDOWN: OnKeyDown(wParam); break;
+        case WM_KEYUP: OnKeyUp(wParam); break;
+        case WM_IME_ENDCOMPOSITION: InsertImeResult(); break;
+        case WM_KILLFOCUS: EndEdit(); break;
+        case WM_DESTROY: lines_.clear(); break;
+        default: RouteMouseMessage(message, lParam); break;
     }
+    assert(editor_.Caret().offset <= Text().size() && editor_.Selection().end <= Text().size());
 }
 
 void CTrackObjectText::DrawShape(CTrackPainter& painter) {

@@ -86,6 +86,7 @@ private:
 
     // text_keyboard.cpp
     void OnKeyDown(WPARAM key);
+    void OnKeyUp(WPARAM key);
     bool ApplyKey(WPARAM key);
     bool MoveCaret(WPARAM key);
     bool EditText(WPARAM key);

@@ -164,13 +164,19 @@ TEST(TextClipboard, CutKeepsTheTextUntilTheClipboardHoldsIt) {
     EXPECT_EQ(Platform::GetClipboardText(), L"precious");
 }
 
-TEST(TextClipboard, FittedBoxReportsAPasteAgainOnceItFits) {
+TEST(TextClipboard, FittedBoxReportsAPasteAgainOnceItFitsButKeepsItsSizeAtACut) {
     PutOnClipboard(L" and more\0"sv);
     RotatableText box(L"text", RedText(), {50, 50, 90, 90}, 0, 1, {.fitToText = true});
     box.BeginEditing();
     box.KeyWith(VK_CONTROL, 'V');
     EXPECT_THAT(box.TakeCodes(), ElementsAre(TRACKMSG_TEXT_CHANGE, TRACKMSG_TEXT_CHANGE));
     EXPECT_NEAR(BoxOf(box.track).Width(), CTextFont(RedText()).Width(L"text and more"), 1e-6);
+
+    const DoubleRect fitted = BoxOf(box.track);
+    box.KeyWith(VK_CONTROL, 'A');
+    box.KeyWith(VK_CONTROL, 'X');
+    EXPECT_EQ(box.track.Text(), L"");
+    EXPECT_EQ(BoxOf(box.track), fitted);
 }
 
 }  // namespace

@@ -130,11 +130,15 @@ TEST(TextLayout, CaretPositionFollowsAlignmentAndAngle) {
     };
     for (const auto& [fontType, degrees, caret] : cases) {
         RotatableText box(L"ab\r\ncd", RedText(20, fontType), {50, 50, 350, 250}, degrees, 0.5);
+        EXPECT_EQ(box.track.GetCaretX(), 0) << "not laid out yet";
+        box.BeginEditing();
         EXPECT_EQ(box.track.GetCaretY(), 0);
         EXPECT_NEAR(box.track.GetCaretX(), caret.x, 1e-6) << fontType;
         EXPECT_NEAR(box.track.GetCaretY(), caret.y, 1e-6) << fontType;
     }
-    EXPECT_EQ(RotatableText(L"too narrow", RedText(), {50, 50, 69, 250}).track.GetCaretX(), 0);
+    RotatableText narrow(L"too narrow", RedText(), {50, 50, 69, 250});
+    narrow.BeginEditing();
+    EXPECT_EQ(narrow.track.GetCaretX(), 0);
 }
 
 }  // namespace
