@@ -1,7 +1,12 @@
 #include "hostile/hostile_host.h"
 
+#include <array>
+#include <cwchar>
+
+#include "platform/numbers.h"
 #include "support/keys.h"
 #include "support/text_input.h"
+#include "xml/number_text.h"
 
 using namespace Platform;
 
@@ -57,19 +62,19 @@ const char* HostileHost::Step() {
         HRESULT (HostileHost::*run)();
         HRESULT fairRefusal = S_OK;
     } kActions[] = {
-        {14, "move the mouse", &HostileHost::MoveMouse},
-        {12, "press a button", &HostileHost::PressButton},
-        {16, "drag", &HostileHost::Drag},
+        {8, "move the mouse", &HostileHost::MoveMouse},
+        {6, "press a button", &HostileHost::PressButton},
+        {30, "drag", &HostileHost::Drag},
         {12, "edit text", &HostileHost::EditText},
         {4, "send another message", &HostileHost::SendOtherMessage},
-        {4, "begin a shape", &HostileHost::BeginShape},
+        {5, "begin a shape", &HostileHost::BeginShape},
         {2, "begin a text", &HostileHost::BeginText},
-        {6, "use a set of tracks", &HostileHost::UseTrackSet},
+        {4, "use a set of tracks", &HostileHost::UseTrackSet},
         {3, "run a command", &HostileHost::RunCommand, E_INVALIDARG},
         {4, "change the view", &HostileHost::ChangeView},
         {4, "restore the view", &HostileHost::RestoreView},
         {3, "change the format", &HostileHost::ChangeFormat},
-        {3, "exchange pixels", &HostileHost::ExchangePixels},
+        {2, "exchange pixels", &HostileHost::ExchangePixels},
         {9, "set a parameter", &HostileHost::SetParameter, DISP_E_TYPEMISMATCH},
         {2, "get a parameter", &HostileHost::GetParameter},
         {2, "act as the container", &HostileHost::ActAsContainer},
@@ -114,6 +119,19 @@ LPARAM HostileHost::Position() {
     return MAKELPARAM(position.x, position.y);
 }
 
+// Handles are small targets. Two numbers in a row of the tracks' text are often the position of one.
+LPARAM HostileHost::AimedPosition() {
+    std::wstring values = lastSerialized_;
+    std::erase_if(values, [](wchar_t character) { return !std::wcschr(L"0123456789.- ", character); });
+    const std::vector<double> numbers = XmlUtils::ParseNumberList(values);
+    if (numbers.size() < 2 || dice_.OneIn(3)) return Position();
+
+    const size_t index = dice_.Below(numbers.size() - 1);
+    auto [x, y] = std::array{numbers[index], numbers[index + 1]};
+    control_->TransformCoordToControl(&x, &y);
+    return MAKELPARAM(SaturateToInt(x, SHRT_MAX), SaturateToInt(y, SHRT_MAX));
+}
+
 HRESULT HostileHost::MoveMouse() {
     return Send(WM_MOUSEMOVE, 0, Position());
 }
@@ -127,21 +145,24 @@ HRESULT HostileHost::Drag() {
     std::optional<HeldKey> modifier;
     if (dice_.OneIn(6)) modifier.emplace(dice_.OneOf<WORD>({VK_CONTROL, VK_SHIFT}));
     const bool right = dice_.OneIn(5);
-    Send(right ? WM_RBUTTONDOWN : WM_LBUTTONDOWN, 0, Position());
+    Send(right ? WM_RBUTTONDOWN : WM_LBUTTONDOWN, 0, AimedPosition());
     for (int left = dice_.Below(3); left > 0; --left) MoveMouse();
     return Send(right ? WM_RBUTTONUP : WM_LBUTTONUP, 0, Position());
 }
 
 HRESULT HostileHost::EditText() {
-    if (dice_.OneIn(3)) Send(WM_LBUTTONDBLCLK, 0, Position());
-    std::optional<HeldKey> modifier;
-    if (dice_.OneIn(3)) modifier.emplace(dice_.OneOf<WORD>({VK_CONTROL, VK_SHIFT}));
+    if (dice_.OneIn(3)) Send(WM_LBUTTONDBLCLK, 0, AimedPosition());
     if (dice_.OneIn(20)) PutOnClipboard(dice_.Text() + L'x');
-    const auto key =
-        dice_.OneOf<WPARAM>({'A', 'C', 'V', 'X', VK_OEM_7, VK_SPACE, VK_RETURN, VK_BACK, VK_DELETE, VK_LEFT,
-                             VK_RIGHT, VK_UP, VK_DOWN, VK_HOME, VK_END, VK_SHIFT, VK_ESCAPE});
-    Send(WM_KEYDOWN, key);
-    return Send(WM_KEYUP, key);
+    for (int left = dice_.Below(8); left > 0; --left) {
+        std::optional<HeldKey> modifier;
+        if (dice_.OneIn(2)) modifier.emplace(dice_.OneOf<WORD>({VK_CONTROL, VK_SHIFT}));
+        const auto key =
+            dice_.OneOf<WPARAM>({'A', 'C', 'V', 'X', VK_OEM_7, VK_SPACE, VK_RETURN, VK_BACK, VK_DELETE,
+                                 VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN, VK_HOME, VK_END, VK_SHIFT, VK_ESCAPE});
+        Send(WM_KEYDOWN, key);
+        Send(WM_KEYUP, key);
+    }
+    return S_OK;
 }
 
 HRESULT HostileHost::SendOtherMessage() {

@@ -22,6 +22,7 @@ private:
     void CheckSerialize();
     HRESULT Send(UINT message, WPARAM wParam, LPARAM lParam = 0);
     LPARAM Position();
+    LPARAM AimedPosition();
 
     HRESULT MoveMouse();
     HRESULT PressButton();
