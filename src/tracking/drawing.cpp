@@ -27,6 +27,15 @@ void DrawEllipseSegments(HDC dc, const DoubleRect& box, double start, double swe
     DrawPointList(dc, points);
 }
 
+// A pen that stays inside its frame shrinks the box by its width. Not every GDI survives an arc whose box
+// that turns inside out.
+bool HasRoomForPen(HDC dc, const RECT& box) {
+    LOGPEN pen{};
+    GetObjectW(GetCurrentObject(dc, OBJ_PEN), sizeof pen, &pen);
+    return pen.lopnStyle != PS_INSIDEFRAME ||
+           std::min(box.right - box.left, box.bottom - box.top) > pen.lopnWidth.x;
+}
+
 }  // namespace
 
 bool IsWithinDrawingLimit(POINT point) {
@@ -107,7 +116,8 @@ void DrawEllipsePolygon(HDC dc, const RECT& box) {
 }
 
 void DrawArc(HDC dc, const RECT& box, POINT start, POINT end) {
-    if (IsWithinDrawingLimit({box.left, box.top}) && IsWithinDrawingLimit({box.right, box.bottom})) {
+    if (IsWithinDrawingLimit({box.left, box.top}) && IsWithinDrawingLimit({box.right, box.bottom}) &&
+        HasRoomForPen(dc, box)) {
         Arc(dc, box.left, box.top, box.right, box.bottom, start.x, start.y, end.x, end.y);
         return;
     }

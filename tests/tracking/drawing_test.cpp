@@ -32,6 +32,18 @@ TEST(Drawing, VastFiguresStillPassThroughTheWindow) {
     EXPECT_EQ(canvas.Count(0, {0, 19, 50, 22}), 50);
 }
 
+TEST(Drawing, AnArcMayBeSmallerThanAPenThatStaysInsideIt) {
+    const Canvas canvas(60, 60);
+    Rendering::Gdi::CGdiPen selector;
+    selector.Select(canvas.DC(), 0, TRACKCOLOR_NONE, 6, PS_INSIDEFRAME);
+    for (int width = 0; width < 20; ++width) {
+        for (int height = 0; height < 20; ++height) {
+            DrawArc(canvas.DC(), {20, 20, 20 + width, 20 + height}, {60, 30}, {60, 31});
+        }
+    }
+    EXPECT_EQ(canvas.At(22, 22), 0U);
+}
+
 TEST(Drawing, AStyleWithoutAPenFillsAndIsTakenOutAgain) {
     const Canvas canvas(20, 20);
     HGDIOBJ brush = GetCurrentObject(canvas.DC(), OBJ_BRUSH);
