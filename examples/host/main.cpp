@@ -2,6 +2,7 @@
 //
 //     example_host [--screenshot out.png] [picture [tracks.xml]]
 //
+// The picture "-" is one that it paints.
 // With --screenshot it drags the track itself, saves the window's picture and ends.
 
 #include <windows.h>
@@ -86,7 +87,8 @@ void Run(std::span<wchar_t*> arguments) {
         screenshot = arguments[1];
         arguments = arguments.subspan(2);
     }
-    const ComPtr<IPixelFrame> frame = arguments.empty() ? PaintFrame() : LoadFrame(arguments[0]);
+    const bool paintsItsOwn = arguments.empty() || arguments[0] == std::wstring_view(L"-");
+    const ComPtr<IPixelFrame> frame = paintsItsOwn ? PaintFrame() : LoadFrame(arguments[0]);
     LONG width = 0;
     LONG height = 0;
     frame->get_Width(&width);
@@ -97,6 +99,7 @@ void Run(std::span<wchar_t*> arguments) {
     const EventPrinter printer(*control.Get());
     control->SetMediaData(frame.Get());
     control->ShrinkToFit();
+    control->put_formatBackColor1(RGB(43, 45, 48));
     if (arguments.size() > 1) {
         LoadTracks(*control.Get(), arguments[1]);
     } else {

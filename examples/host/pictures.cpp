@@ -46,12 +46,12 @@ ComPtr<IPixelFrame> PaintFrame() {
     Bitmap bitmap(all.Width, all.Height, PixelFormat32bppARGB);
     {
         Graphics graphics(&bitmap);
-        const LinearGradientBrush sky(all, 0xFF1D4E89, 0xFFFFD6A0, LinearGradientModeVertical);
-        const SolidBrush sun(0xFFFFF3C4);
-        const SolidBrush farHills(0xFF4F7C82);
-        const SolidBrush nearHills(0xFF23483F);
+        const LinearGradientBrush sky(all, 0xFF070B24, 0xFF27408B, LinearGradientModeVertical);
+        const SolidBrush moon(0xFFFFF3C4);
+        const SolidBrush farHills(0xFF1B3350);
+        const SolidBrush nearHills(0xFF0E2226);
         graphics.FillRectangle(&sky, all);
-        graphics.FillEllipse(&sun, 420, 190, 130, 130);
+        graphics.FillEllipse(&moon, 420, 190, 130, 130);
         graphics.FillEllipse(&farHills, 380, 350, 900, 500);
         graphics.FillEllipse(&nearHills, -300, 390, 1050, 500);
     }
