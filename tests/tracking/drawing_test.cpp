@@ -44,6 +44,15 @@ TEST(Drawing, AnArcMayBeSmallerThanAPenThatStaysInsideIt) {
     EXPECT_EQ(canvas.At(22, 22), 0U);
 }
 
+TEST(Drawing, AnAbsurdPenIsCutToAWidthThatDrawsQuickly) {
+    const Canvas canvas(400, 4);
+    Rendering::Gdi::CGdiPen selector;
+    selector.Select(canvas.DC(), 0, TRACKCOLOR_NONE, 40000, PS_SOLID);
+    DrawSegment(canvas.DC(), {0, -10}, {0, 10});
+    EXPECT_EQ(canvas.At(240, 2), 0U);
+    EXPECT_EQ(canvas.At(260, 2), 0xFFFFFFU);
+}
+
 TEST(Drawing, AStyleWithoutAPenFillsAndIsTakenOutAgain) {
     const Canvas canvas(20, 20);
     HGDIOBJ brush = GetCurrentObject(canvas.DC(), OBJ_BRUSH);
