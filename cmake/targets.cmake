@@ -57,7 +57,8 @@ function(add_com_server name folder idl_name)
   target_folder(${name} ${folder})
   add_dependencies(com_servers ${name})
   target_link_libraries(${name} PRIVATE ${ARGN})
-  target_link_options(${name} PRIVATE -Wl,--enable-stdcall-fixup -Wl,--wrap=malloc $<$<CONFIG:Release>:-s>)
+  target_link_options(${name} PRIVATE -Wl,--enable-stdcall-fixup $<$<CONFIG:Release>:-s>
+                      -Wl,--wrap=malloc -Wl,--wrap=_imp__GetModuleHandleA@4)
   target_precompile_headers(${name} PRIVATE <windows.h> <ocidl.h> <wrl/client.h> <memory> <string> <vector>)
   set_target_properties(${name} PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
   set_source_files_properties(${folder}/${name}.rc PROPERTIES

@@ -7,7 +7,7 @@
 std::span<const Platform::ComClass> Platform::ServerClasses() {
     using namespace PixelFrames;
     static const ComClass kClasses[] = {
-        {CLSID_PixelFrame, L"PixelFrame Class", L"Orbelle5.PixelFrame", CreateInstanceOf<Frame>},
+        {CLSID_PixelFrame, L"PixelFrame Class", L"Orbelle5.PixelFrame", CreateInstanceOf<Frame>, {}, L"Both"},
         {CLSID_PixelFrameFormat, L"PixelFrameFormat Class", L"Orbelle5.PixelFrameFormat",
          CreateInstanceOf<Format>},
         {CLSID_PixelFrameConverter, L"PixelFrameConverter Class", L"Orbelle5.PixelFrameConverter",

@@ -4,6 +4,15 @@
 
 namespace PixelFrames {
 
+Frame::Frame() {
+    Platform::ThrowIfFailed(CoCreateFreeThreadedMarshaler(this, &marshaler_));
+}
+
+void* Frame::FindInterface(REFIID id) {
+    if (id == IID_IMarshal) return Platform::Query<IMarshal>(marshaler_.Get()).Get();
+    return Platform::InterfaceOf<IPixelFrame, IMediaData, IDispatch>(this, id);
+}
+
 STDMETHODIMP Frame::Allocate() {
     return Platform::Guard([&] {
         const auto [width, height] = format_.size;

@@ -7,11 +7,14 @@
 namespace PixelFrames {
 
 // An image in one plane. Its rows have no gaps between them.
+//
+// A proxy cannot carry the address of the pixels, so within the process a frame is marshalled as itself. Like
+// its buffer, it is for one thread at a time.
 class Frame : public FormatProperties<IPixelFrame> {
 public:
-    void* FindInterface(REFIID id) {
-        return Platform::InterfaceOf<IPixelFrame, IMediaData, IDispatch>(this, id);
-    }
+    Frame();
+
+    void* FindInterface(REFIID id);
 
     STDMETHODIMP Allocate() override;
     STDMETHODIMP PrepareWrite(LONG plane) override;
@@ -39,6 +42,7 @@ public:
 
 private:
     std::vector<BYTE> buffer_;
+    Platform::ComPtr<IUnknown> marshaler_;  // aggregated
 };
 
 }  // namespace PixelFrames

@@ -12,6 +12,7 @@ namespace {
 // This is how a host hands over its pixels: describe the frame, let it allocate, then fill its buffer.
 ComPtr<IPixelFrame> FrameOf(Bitmap& bitmap) {
     constexpr LONG kBgra32TopDown = 0x40;
+    constexpr LONG kAllPlanes = -1;
     const Rect all(0, 0, static_cast<INT>(bitmap.GetWidth()), static_cast<INT>(bitmap.GetHeight()));
 
     ComPtr<IPixelFrame> frame;
@@ -21,6 +22,7 @@ ComPtr<IPixelFrame> FrameOf(Bitmap& bitmap) {
     frame->put_Width(all.Width);
     frame->put_Height(all.Height);
     Check(SUCCEEDED(frame->Allocate()), "the picture is too large");
+    frame->PrepareWrite(kAllPlanes);
     BYTE* buffer = nullptr;
     frame->get_Buffer(&buffer);
 

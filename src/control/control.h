@@ -155,8 +155,10 @@ private:
 
     template <typename Body>
     HRESULT Call(Body&& body) noexcept {
-        const CallScope scope(*this);
-        return Platform::Guard(body);
+        return Platform::Guard([&] {
+            const CallScope scope(*this);
+            return body();
+        });
     }
 
     template <typename T>
@@ -195,6 +197,7 @@ private:
     Platform::ComPtr<IPixelFrame> GetScreenImage() const;
 
     // view_members.cpp
+    void SetZoom(double zoom);
     void FitImage(double maxZoom);
 
     // track_members.cpp
@@ -207,6 +210,7 @@ private:
     std::optional<LRESULT> ProcessWindowMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnMouseMessage(UINT message);
     bool OnSetCursor();
+    bool IsEditingText() const;
     POINT CursorInClient() const;
     MouseState GetMouseState();
 

@@ -96,6 +96,10 @@ void Scenara5::DrawPicture(HDC dc, const RECT& bounds) {
         windowless.CopyPixels();
         DrawBorder(windowless.DC(), RectOf(windowless.Size()), look_.windowStyle);
     }
+    // The default mode would AND together the pixels that it merges.
+    const bool saved = SaveDC(dc);
+    SetStretchBltMode(dc, HALFTONE);
     StretchBlt(dc, bounds.left, bounds.top, size.cx, size.cy, picture.DC(), 0, 0, picture.Size().cx,
                picture.Size().cy, SRCCOPY);
+    if (saved) RestoreDC(dc, -1);
 }

@@ -45,17 +45,15 @@ STDMETHODIMP Scenara5::put_viewCenterY(double value) {
 }
 
 STDMETHODIMP Scenara5::put_viewZoom(double value) {
-    viewManager_.Change([](ViewSettings& view) { view.fitMode = false; });
-    viewManager_.SetZoom(value, Recenter::kNever);
-    return Put(viewport_.zoom, value);
+    return Call([&] { SetZoom(value); });
 }
 
 STDMETHODIMP Scenara5::ZoomIn() {
-    return put_viewZoom(viewport_.zoom * kZoomInFactor);
+    return Call([&] { SetZoom(viewport_.zoom * kZoomInFactor); });
 }
 
 STDMETHODIMP Scenara5::ZoomOut() {
-    return put_viewZoom(viewport_.zoom * ZoomOutFactor);
+    return Call([&] { SetZoom(viewport_.zoom * ZoomOutFactor); });
 }
 
 STDMETHODIMP Scenara5::ZoomToFit() {
@@ -82,6 +80,13 @@ STDMETHODIMP Scenara5::ShrinkToFit() {
         viewManager_.Change([&](ViewSettings& view) { view.viewport.center = viewport_.center; });
         Redraw(RedrawMode::kNormal);
     });
+}
+
+void Scenara5::SetZoom(double zoom) {
+    viewManager_.Change([](ViewSettings& view) { view.fitMode = false; });
+    viewManager_.SetZoom(zoom, Recenter::kNever);
+    viewport_.zoom = zoom;
+    Redraw(RedrawMode::kNormal);
 }
 
 void Scenara5::FitImage(double maxZoom) {

@@ -33,6 +33,14 @@ void RequestMouseLeave(HWND window) {
     TrackMouseEvent(&request);
 }
 
+// What a text that is being edited asks of a dialog: every key but Tab and those with Alt. Some dialogs ask
+// without showing the message, while they handle it.
+LRESULT DialogCodeWhileEditing(const MSG* asked) {
+    const bool isTab = asked ? asked->wParam == VK_TAB : GetKeyState(VK_TAB) < 0;
+    const bool isSystemKey = asked && asked->message >= WM_SYSKEYDOWN && asked->message <= WM_SYSDEADCHAR;
+    return isTab || isSystemKey ? 0 : DLGC_WANTALLKEYS | DLGC_WANTARROWS | DLGC_WANTCHARS;
+}
+
 }  // namespace
 
 std::optional<LRESULT> Scenara5::ProcessWindowMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -44,6 +52,7 @@ std::optional<LRESULT> Scenara5::ProcessWindowMessage(UINT message, WPARAM wPara
         case WM_PRINT: DrawToDC(reinterpret_cast<HDC>(wParam)); return std::nullopt;
         case WM_DESTROY:
         case WM_NCDESTROY: viewManager_.SetWindow(nullptr); break;
+        case WM_TIMER: viewManager_.ResetFastWindowIfNeeded(); break;
         case WM_SETCURSOR:
             if (OnSetCursor()) result = 0;
             break;
@@ -56,6 +65,10 @@ std::optional<LRESULT> Scenara5::ProcessWindowMessage(UINT message, WPARAM wPara
                            static_cast<double>(static_cast<DWORD>(wParam)),
                            static_cast<double>(GET_WHEEL_DELTA_WPARAM(wParam)));
             break;
+        case WM_GETDLGCODE:
+            if (IsEditingText()) result = DialogCodeWhileEditing(reinterpret_cast<const MSG*>(lParam));
+            break;
+        case WM_KEYDOWN:
         case WM_IME_ENDCOMPOSITION:
             // Tracks learn of the window only now, as they can be older than it is.
             if (auto* text = Tracking::AsTextTrack(currentTrack_.get())) text->SetWindow(Window());
@@ -98,6 +111,10 @@ bool Scenara5::OnSetCursor() {
     HCURSOR cursor = LoadPointer(code);
     if (cursor) SetCursor(cursor);
     return cursor != nullptr;
+}
+
+bool Scenara5::IsEditingText() const {
+    return currentTrack_ ? Tracking::IsEditedText(currentTrack_.get()) : trackManager_.IsEditingText();
 }
 
 POINT Scenara5::CursorInClient() const {

@@ -46,6 +46,10 @@ void CTrackManagerImp::SetTextTracksWindow(HWND window) {
     }
 }
 
+bool CTrackManagerImp::IsEditingText() const {
+    return std::ranges::any_of(tracks_, IsEditedText, &TrackPtr::get);
+}
+
 CTrackObject* CTrackManagerImp::GetTrack(int index) const {
     return index >= 0 && index < std::ssize(tracks_) ? tracks_[index].get() : nullptr;
 }

@@ -29,8 +29,9 @@ public:
     bool BeginTracks(std::wstring_view text, const HostScale& scale);
     void DeleteTracks();
     std::wstring SerializeTracks(const HostScale& scale) const;
-    // The window whose input method the text tracks of the present set read.
+    // See CTrackObjectText::SetWindow.
     void SetTextTracksWindow(HWND window);
+    bool IsEditingText() const;
 
     bool HasTracks() const { return !tracks_.empty(); }
     // Null when there is none at the index.

@@ -17,19 +17,21 @@ ChildWindow::~ChildWindow() {
 }
 
 void ChildWindow::Create(HWND parent, const RECT& position) {
-    static const WindowClass kClass([] {
-        WNDCLASSW description{};
-        description.style = CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS;
-        description.lpfnWndProc = Procedure;
-        description.cbWndExtra = sizeof(LONG_PTR);
-        description.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        description.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
-        description.lpszClassName = L"Orbelle5.Control";
-        return description;
-    }());
-    if (!CreateWindowExW(0, kClass.Name(), nullptr, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN,
-                         position.left, position.top, position.right - position.left,
-                         position.bottom - position.top, parent, nullptr, ModuleHandle(), this)) {
+    WNDCLASSW description{};
+    description.style = CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS;
+    description.lpfnWndProc = Procedure;
+    description.cbWndExtra = sizeof(LONG_PTR);
+    description.hInstance = ModuleHandle();
+    description.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    description.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+    description.lpszClassName = L"Orbelle5.Control";
+    // The class stays registered, as the library stays loaded.
+    [[maybe_unused]] static const ATOM kClass = RegisterClassW(&description);
+
+    if (!CreateWindowExW(0, description.lpszClassName, nullptr,
+                         WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, position.left,
+                         position.top, position.right - position.left, position.bottom - position.top, parent,
+                         nullptr, ModuleHandle(), this)) {
         throw ComError(E_FAIL);
     }
 }
@@ -59,15 +61,6 @@ LRESULT CALLBACK ChildWindow::Procedure(HWND window, UINT message, WPARAM wParam
     std::optional<LRESULT> result;
     Guard([&] { result = self->handler_.HandleMessage(message, wParam, lParam); });
     return result ? *result : DefWindowProcW(window, message, wParam, lParam);
-}
-
-WindowClass::WindowClass(WNDCLASSW description) : name_(description.lpszClassName) {
-    description.hInstance = ModuleHandle();
-    RegisterClassW(&description);
-}
-
-WindowClass::~WindowClass() {
-    UnregisterClassW(name_, ModuleHandle());
 }
 
 }  // namespace Platform

@@ -42,18 +42,4 @@ private:
     HWND window_ = nullptr;
 };
 
-// Unregisters its class when the library is unloaded, which Windows does not do by itself.
-class WindowClass {
-public:
-    explicit WindowClass(WNDCLASSW description);
-    WindowClass(const WindowClass&) = delete;
-    WindowClass& operator=(const WindowClass&) = delete;
-    ~WindowClass();
-
-    const wchar_t* Name() const { return name_; }
-
-private:
-    const wchar_t* name_;
-};
-
 }  // namespace Platform

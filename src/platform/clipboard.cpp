@@ -20,9 +20,9 @@ UniqueGlobal MakeTextBlock(std::wstring_view text) {
 
 }  // namespace
 
-bool SetClipboardText(std::wstring_view text) {
+bool SetClipboardText(HWND owner, std::wstring_view text) {
     UniqueGlobal block = MakeTextBlock(text);
-    if (!block || !OpenClipboard(nullptr)) return false;
+    if (!block || !OpenClipboard(owner)) return false;
     const ScopeExit close([] { CloseClipboard(); });
     if (!EmptyClipboard() || !SetClipboardData(CF_UNICODETEXT, block.get())) return false;
     std::ignore = block.release();  // the clipboard owns it now

@@ -5,6 +5,8 @@
 #include <exception>
 #include <type_traits>
 
+#include "platform/floating_point.h"
+
 namespace Platform {
 
 // A failed HRESULT on its way up to the error boundary.
@@ -34,9 +36,11 @@ T& Required(T* pointer) {
 HRESULT ResultOfCurrentException() noexcept;
 
 // The error boundary: every COM method, window procedure and thread runs its body through it, so that no
-// exception reaches the host. A body that returns nothing succeeds with S_OK.
+// exception reaches the host and none of the host's floating-point traps reaches the body. A body that
+// returns nothing succeeds with S_OK.
 template <typename Body>
 HRESULT Guard(Body&& body) noexcept {
+    const MaskedFloatingPoint masked;
     try {
         if constexpr (std::is_void_v<std::invoke_result_t<Body>>) {
             body();

@@ -3,6 +3,8 @@
 namespace Platform {
 
 std::span<BYTE> BufferOf(IPixelFrame& frame) {
+    // A proxy, which this interface gives away, hands out a copy of the first byte for the whole buffer.
+    if (Query<IClientSecurity>(&frame)) return {};
     BYTE* buffer = nullptr;
     LONG size = 0;
     frame.get_Buffer(&buffer);

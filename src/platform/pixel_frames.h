@@ -48,7 +48,7 @@ bool PutFormat(Object& object, const FrameFormat& format) {
            SUCCEEDED(object.put_ColorSpace(format.colorSpace));
 }
 
-// The frame's buffer, valid while the frame lives; empty when it has none.
+// The frame's buffer, valid while the frame lives; empty when it has none, or is a proxy.
 std::span<BYTE> BufferOf(IPixelFrame& frame);
 
 // The pixels of a 32-bit frame of that format. Empty when the format is another, a side is not positive or

@@ -3,6 +3,7 @@
 
 #include "rendering/view/fast_window/scene.h"
 #include "support/host.h"
+#include "support/imports.h"
 
 namespace Testing {
 namespace {
@@ -121,59 +122,121 @@ TEST_F(FastWindow, LeavesTheHostsFloatingPointPrecisionAlone) {
     EXPECT_GT(1 + tiny, 1);
 }
 
-// While it lives, every Direct3D device in the process is in `state`, and gives no frame unless that is
-// D3D_OK.
+// While it lives, every Direct3D device in the process is in `state`, and is lost as it would be on Windows:
+// drawing succeeds and does nothing. Only Present tells, and TestCooperativeLevel on the device's own thread.
 class LosableDevices {
 public:
-    explicit LosableDevices(IDirect3DDevice9* any) : table_(*reinterpret_cast<void***>(any)) {
+    explicit LosableDevices(HWND window)
+        : any_(ImageRendering::Direct3DDevice::Open(window)),
+          table_(*reinterpret_cast<void***>(any_->operator->())) {
         DWORD protection;
         VirtualProtect(table_, sizeof real_, PAGE_EXECUTE_READWRITE, &protection);
         std::copy_n(table_, real_.size(), real_.begin());
         table_[kTestCooperativeLevel] = reinterpret_cast<void*>(TestCooperativeLevel);
         table_[kReset] = reinterpret_cast<void*>(Reset);
-        table_[kPresent] = reinterpret_cast<void*>(UnlessLost<kPresent>);
-        table_[kGetBackBuffer] = reinterpret_cast<void*>(UnlessLost<kGetBackBuffer>);
+        table_[kPresent] = reinterpret_cast<void*>(Present);
+        table_[kClear] = reinterpret_cast<void*>(Clear);
+        table_[kDrawPrimitiveUP] = reinterpret_cast<void*>(DrawPrimitiveUP);
+        state = D3D_OK;
+        lostFrames = 0;
+        lastTarget = nullptr;
     }
     ~LosableDevices() { std::ranges::copy(real_, table_); }
 
-    static inline std::atomic<HRESULT> state = D3D_OK;
-    static inline std::atomic<int> refusals = 0;
+    static inline std::atomic<HRESULT> state;
+    static inline std::atomic<int> lostFrames;
+    static inline std::atomic<HWND> lastTarget;
 
 private:
-    enum Slot { kTestCooperativeLevel = 3, kReset = 16, kPresent, kGetBackBuffer, kSlotCount };
+    enum Slot {
+        kTestCooperativeLevel = 3,
+        kReset = 16,
+        kPresent,
+        kClear = 43,
+        kDrawPrimitiveUP = 83,
+        kSlotCount
+    };
 
-    static HRESULT WINAPI TestCooperativeLevel(void*) { return state; }
+    template <typename... Arguments>
+    static HRESULT CallReal(Slot slot, Arguments... arguments) {
+        return reinterpret_cast<HRESULT(WINAPI*)(Arguments...)>(real_[slot])(arguments...);
+    }
+
+    static HRESULT WINAPI TestCooperativeLevel(void*) {
+        return GetCurrentThreadId() == kOwnThread ? state.load() : D3DERR_INVALIDCALL;
+    }
 
     static HRESULT WINAPI Reset(void* device, void* parameters) {
         if (state == D3DERR_DEVICELOST) return D3DERR_DEVICELOST;
         state = D3D_OK;
-        return reinterpret_cast<decltype(&Reset)>(real_[kReset])(device, parameters);
+        return CallReal(kReset, device, parameters);
     }
 
-    template <Slot kSlot>
-    static HRESULT WINAPI UnlessLost(void* device, void* a, void* b, void* c, void* d) {
-        if (state == D3D_OK)
-            return reinterpret_cast<decltype(&UnlessLost<kSlot>)>(real_[kSlot])(device, a, b, c, d);
-        ++refusals;
-        return D3DERR_DEVICELOST;
+    // Never the real one, which Wine cannot be trusted with in a child window.
+    static HRESULT WINAPI Present(void*, void*, void*, HWND target, void*) {
+        lastTarget = target;
+        return state == D3D_OK ? D3D_OK : D3DERR_DEVICELOST;
     }
 
+    static HRESULT WINAPI Clear(void* device, DWORD count, void* rects, DWORD flags, DWORD color, float z,
+                                DWORD stencil) {
+        if (state == D3D_OK) return CallReal(kClear, device, count, rects, flags, color, z, stencil);
+        ++lostFrames;
+        return D3D_OK;
+    }
+
+    static HRESULT WINAPI DrawPrimitiveUP(void* device, DWORD type, UINT count, void* vertices, UINT stride) {
+        return state == D3D_OK ? CallReal(kDrawPrimitiveUP, device, type, count, vertices, stride) : D3D_OK;
+    }
+
+    static inline const DWORD kOwnThread = GetCurrentThreadId();
     static inline std::array<void*, kSlotCount> real_;
-    void** table_;
+    const std::unique_ptr<ImageRendering::Direct3DDevice> any_;
+    void** const table_;
 };
 
 TEST_F(FastWindow, ALostDeviceIsResetAsSoonAsItCanBe) {
-    const auto any = ImageRendering::Direct3DDevice::Open(host.Window());
-    ASSERT_TRUE(any);
-    const LosableDevices devices(any->operator->());
+    const LosableDevices devices(host.Window());
     Enable();
 
     LosableDevices::state = D3DERR_DEVICELOST;
-    ASSERT_TRUE(Eventually([] { return LosableDevices::refusals > 0; }));
+    EXPECT_TRUE(Eventually([] { return LosableDevices::lostFrames > 0; }));
     Upload({20, 20}, Solid(kGreen));
     LosableDevices::state = D3DERR_DEVICENOTRESET;
     EXPECT_TRUE(Shows({9, 9}, kGreen));
     EXPECT_EQ(host.Screenshot().At(30, 30), kBack) << "the tile's empty part is blended away, as before";
+
+    LosableDevices::state = D3DERR_DEVICENOTRESET;
+    host->put_viewCenterX(60);
+    EXPECT_TRUE(Shows({109, 9}, kGreen)) << "with neither a new image nor a paint to prompt it";
+    host.SetParam(L"EnableFastWindow", 0);
+}
+
+// As on a system where Direct3D does a child window no harm: any pixel that is in view can be read.
+COLORREF WINAPI ReadAnyVisiblePixel(HDC dc, int x, int y) {
+    POINT at{x, y};
+    RECT form;
+    const HWND window = WindowFromDC(dc);
+    ClientToScreen(window, &at);
+    GetWindowRect(GetAncestor(window, GA_ROOT), &form);
+    return IsWindowVisible(window) && PtInRect(&form, at) ? 0 : CLR_INVALID;
+}
+
+TEST_F(FastWindow, PresentsDirectlyWhereThatWorksThoughTheFormWasHiddenAndIsScrolled) {
+    const LosableDevices devices(host.Window());
+    void* getPixel = reinterpret_cast<void*>(ReadAnyVisiblePixel);
+    const auto swap = [&] { SwapImport(GetModuleHandleW(L"scenara5.dll"), "GetPixel", getPixel); };
+    swap();
+    const Platform::ScopeExit restore(swap);
+
+    ShowWindow(GetParent(host.Window()), SW_HIDE);
+    SetWindowPos(host.Window(), nullptr, -200, -200, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    Enable();
+    ShowWindow(GetParent(host.Window()), SW_SHOW);
+    EXPECT_TRUE(Eventually([&] { return LosableDevices::lastTarget == host.Window(); }));
+
+    LosableDevices::state = D3DERR_DEVICENOTRESET;
+    EXPECT_TRUE(Eventually([] { return LosableDevices::state == D3D_OK; })) << "a loss is noticed here too";
     host.SetParam(L"EnableFastWindow", 0);
 }
 

@@ -1,3 +1,6 @@
+#include <transform_engine.h>
+
+#include "hostile/resource_probe.h"
 #include "platform/com/module.h"
 #include "support/container.h"
 #include "support/host.h"
@@ -36,6 +39,12 @@ TEST(Server, UnregistersCompletelyAndRegistersAgain) {
                                  L"Interface\\" + GuidText(IID_IScenara5),
                                  L"Interface\\" + GuidText(DIID__Scenara5Events)};
 
+    // As if the library had been moved since it was registered.
+    const std::wstring formerPath = BesideProgram(L"gone\\scenara5.dll");
+    ComPtr<ITypeLib> library;
+    ASSERT_EQ(LoadTypeLibEx(BesideProgram(L"scenara5.dll").c_str(), REGKIND_NONE, &library), S_OK);
+    ASSERT_EQ(RegisterTypeLib(library.Get(), MakeBstr(formerPath).get(), nullptr), S_OK);
+
     EXPECT_EQ(CallExport(L"scenara5.dll", "DllUnregisterServer"), S_OK);
     for (const std::wstring& key : keys) EXPECT_FALSE(KeyExists(key)) << key;
     EXPECT_EQ(CallExport(L"scenara5.dll", "DllUnregisterServer"), S_OK) << "with nothing left to remove";
@@ -48,12 +57,67 @@ TEST(Server, UnregistersCompletelyAndRegistersAgain) {
     EXPECT_TRUE(FindResourceW(GetModuleHandleW(L"scenara5.dll"), MAKEINTRESOURCEW(1), RT_BITMAP));
 }
 
-TEST(Server, WorksAgainAfterItHasBeenUnloaded) {
-    for (int round = 0; round < 2; ++round) {
-        Host().ShowBlank();
-        CoFreeUnusedLibrariesEx(0, 0);
-        EXPECT_EQ(GetModuleHandleW(L"scenara5.dll"), nullptr);
+TEST(Server, NothingGrowsWhileAHostFreesItsUnusedLibraries) {
+    const auto nextFreeSlotAfter = [](int cycles) {
+        for (; cycles > 0; --cycles) {
+            for (const CLSID& id : {CLSID_Scenara5, CLSID_PixelFrame, CLSID_TransformEngine})
+                EXPECT_TRUE(CreateObject<IUnknown>(id));
+            CoFreeUnusedLibrariesEx(0, 0);
+        }
+        const DWORD slot = TlsAlloc();
+        TlsFree(slot);
+        return slot;
+    };
+    const DWORD slot = nextFreeSlotAfter(2);
+    const int blocks = CountProcessHeapBlocks();
+    constexpr int kCycles = 20;
+    EXPECT_EQ(nextFreeSlotAfter(kCycles), slot);
+    EXPECT_LT(CountProcessHeapBlocks() - blocks, kCycles);
+    Host().ShowBlank();
+}
+
+#ifndef _WIN64  // 64-bit code unwinds through the system
+// In a process of its own, since the run-time must be there before the library is.
+TEST(ServerDeathTest, ThrowsAndCatchesInAHostWithTheSharedRunTime) {
+    const auto provoke = [] {
+        const std::wstring runTime = BesideProgram(L"shared_run_time\\libgcc_s_dw2-1.dll");
+        if (!LoadLibraryExW(runTime.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH)) return false;
+        return CreateObject<IScenara5>(CLSID_Scenara5)->get_viewZoom(nullptr) == E_POINTER &&
+               CreateObject<IPixelFrame>(CLSID_PixelFrame)->get_Width(nullptr) == E_POINTER &&
+               CreateObject<ITransformEngine>(CLSID_TransformEngine)->Run(nullptr) == E_POINTER;
+    };
+    EXPECT_EXIT(ExitProcess(provoke() ? 0 : 1), testing::ExitedWithCode(0), "");
+}
+#endif
+
+// Calls `visit` for each function of the class's default interface.
+template <typename Visit>
+void ForEachFunction(REFCLSID classId, Visit visit) {
+    ComPtr<ITypeInfo> info;
+    CreateObject<IDispatch>(classId)->GetTypeInfo(0, 0, &info);
+    FUNCDESC* function = nullptr;
+    for (UINT position = 0; info->GetFuncDesc(position, &function) == S_OK; ++position) {
+        visit(*info.Get(), *function);
+        info->ReleaseFuncDesc(function);
     }
+}
+
+TEST(Server, ImportersFindThreeColorsAndNoResultThatIsAPointer) {
+    int colors = 0;
+    ForEachFunction(CLSID_Scenara5, [&](ITypeInfo& info, const FUNCDESC& function) {
+        const TYPEDESC& type = function.invkind == INVOKE_PROPERTYPUT ? function.lprgelemdescParam->tdesc
+                                                                      : function.elemdescFunc.tdesc;
+        ComPtr<ITypeInfo> alias;
+        if (type.vt != VT_USERDEFINED || FAILED(info.GetRefTypeInfo(type.hreftype, &alias))) return;
+        BSTR name = nullptr;
+        alias->GetDocumentation(MEMBERID_NIL, &name, nullptr, nullptr, nullptr);
+        colors += TextOf(UniqueBstr(name).get()) == L"OLE_COLOR";
+    });
+    EXPECT_EQ(colors, 2 * 3) << "each is read and written";
+
+    ForEachFunction(CLSID_PixelFrame, [](ITypeInfo&, const FUNCDESC& function) {
+        EXPECT_NE(function.elemdescFunc.tdesc.vt, VT_PTR) << std::hex << function.memid;
+    });
 }
 
 // Compiled hosts call by vtable position, and scripts by DISPID.

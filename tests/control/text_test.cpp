@@ -1,4 +1,5 @@
 #include "platform/clipboard.h"
+#include "support/container.h"
 #include "support/host.h"
 #include "support/keys.h"
 #include "support/text_input.h"
@@ -62,6 +63,7 @@ TEST_F(TextInControl, AWholeEditIsReportedWithItsText) {
     TapWith(VK_CONTROL, {'X'});
     EXPECT_EQ(LastText(), L"one ");
     EXPECT_EQ(Platform::GetClipboardText(), L"To");
+    EXPECT_EQ(GetClipboardOwner(), host.Window());
 
     host.Drag({{300, 62}, {53, 62}});
     TapWith(VK_CONTROL, {'V', 'V'});
@@ -127,6 +129,71 @@ TEST_F(TextInControl, TextsReadTheInputMethodOfAWindowThatIsYoungerThanThey) {
     host.BeginTracks(LR"(<track name="text" Left="50" Top="100" Right="350" Bottom="300" FontSize="20"/>)");
     composeInANewWindow();
     EXPECT_EQ(host.Events().TakeTrackEvents(), (EventList{{DISPID_TrackChange, {0, 17008}}}));
+}
+
+// The control beside a button, under a message loop that asks IsDialogMessage first.
+class TextInDialog : public testing::Test {
+protected:
+    static constexpr int kApply = 100;
+
+    TextInDialog() {
+        commands.clear();
+        SetWindowLongPtrW(dialog, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Procedure));
+        Activate(control.Get(), *site.Get(), OLEIVERB_UIACTIVATE);
+        SetForegroundWindow(dialog);
+        control->SetMediaData(MakeFrame({200, 150}, Solid(0xFFFFFF)).Get());
+        control->ZoomToFit();
+    }
+    ~TextInDialog() override { Platform::Query<IOleObject>(control.Get())->Close(OLECLOSE_NOSAVE); }
+
+    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+        if (message == WM_COMMAND) commands.push_back(LOWORD(wParam));
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+
+    void Type(std::initializer_list<WORD> keys) const {
+        for (const WORD key : keys) {
+            for (const bool down : {true, false}) {
+                SendKey(key, down);
+                for (MSG message; PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);) {
+                    if (IsDialogMessageW(dialog, &message)) continue;
+                    TranslateMessage(&message);
+                    DispatchMessageW(&message);
+                }
+            }
+        }
+    }
+
+    static inline std::vector<int> commands;
+    Platform::ComPtr<Platform::ComObject<Site>> site = Platform::ComObject<Site>::Create();
+    Platform::ComPtr<IScenara5> control = Platform::CreateObject<IScenara5>(CLSID_Scenara5);
+    const HWND dialog = site->Parent();
+    const HWND button = CreateWindowW(L"BUTTON", L"&Apply", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 250, 20, 80,
+                                      25, dialog, reinterpret_cast<HMENU>(kApply), nullptr, nullptr);
+};
+
+TEST_F(TextInDialog, TakesItsKeysWhileItIsEditedAndLeavesTabAlone) {
+    const HWND window = WindowOf(control.Get());
+    for (const bool inSet : {false, true}) {
+        commands.clear();
+        control->BeginTrackText(10, 10, 190, 140, MakeBstr(L"xy").get(), nullptr, 20, 0, 0);
+        if (inSet)
+            control->BeginTracks(
+                MakeBstr(L"<track name='text' Right='190' Bottom='140' FontSize='20' Text='xy'/>").get());
+        SendMessageW(window, WM_LBUTTONDBLCLK, 0, MAKELPARAM(199, 149));
+        Type({VK_END, VK_LEFT, 'A', VK_RETURN, VK_ESCAPE});
+        BSTR xml = nullptr;
+        control->get_Serialize(&xml);
+        EXPECT_NE(Platform::TextOf(Platform::UniqueBstr(xml).get()).find(L"xa&#10;y"), std::wstring::npos);
+        EXPECT_EQ(commands, std::vector<int>{});
+
+        Type({VK_ESCAPE});
+        EXPECT_EQ(commands, std::vector{IDCANCEL}) << "once the editing has ended";
+
+        SendMessageW(window, WM_LBUTTONDBLCLK, 0, MAKELPARAM(199, 149));
+        Type({VK_TAB});
+        EXPECT_EQ(GetFocus(), button);
+    }
 }
 
 }  // namespace

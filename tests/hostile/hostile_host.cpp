@@ -45,6 +45,7 @@ HostileHost::HostileHost(unsigned seed) : dice_(seed) {
     SetCursorPos(0, 0);
     RestoreView();
     events_->handler = [this](const Event&) {
+        EXPECT_EQ(FloatingPointUnit::Now(), kTrapping) << "in a handler";
         if (depth_ < kMaxDepth && dice_.OneIn(8)) Step();
     };
 }
@@ -89,6 +90,7 @@ const char* HostileHost::Step() {
         << action->name << ": " << std::hex << result;
 
     CheckSerialize();
+    EXPECT_EQ(FloatingPointUnit::Now(), kTrapping) << action->name;
     events_->Take();
     site_->Take();
     return action->name;

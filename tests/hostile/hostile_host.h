@@ -2,6 +2,7 @@
 
 #include "hostile/dice.h"
 #include "support/container.h"
+#include "support/floating_point.h"
 #include "support/host.h"
 
 namespace Testing {
@@ -41,6 +42,7 @@ private:
     HRESULT GetParameter();
     HRESULT ActAsContainer();
 
+    UnmaskedTraps traps_;
     Dice dice_;
     Platform::ComPtr<Platform::ComObject<Site>> site_ = Platform::ComObject<Site>::Create();
     Platform::ComPtr<IScenara5> control_ = Platform::CreateObject<IScenara5>(CLSID_Scenara5);

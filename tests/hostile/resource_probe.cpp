@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "support/container.h"
+#include "support/imports.h"
 
 namespace Testing {
 namespace {
@@ -68,26 +69,7 @@ void SwapImports(HMODULE library) {
         {"SysAllocStringLen", reinterpret_cast<void*>(AllocateString)},
         {"SafeArrayCreate", reinterpret_cast<void*>(AllocateArray)},
     };
-
-    auto* base = reinterpret_cast<BYTE*>(library);
-    const auto* headers =
-        reinterpret_cast<IMAGE_NT_HEADERS*>(base + reinterpret_cast<IMAGE_DOS_HEADER*>(base)->e_lfanew);
-    const DWORD imports = headers->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT].VirtualAddress;
-    for (auto* from = reinterpret_cast<IMAGE_IMPORT_DESCRIPTOR*>(base + imports); from->Name; ++from) {
-        auto* slot = reinterpret_cast<void**>(base + from->FirstThunk);
-        for (auto* name = reinterpret_cast<ULONG_PTR*>(base + from->OriginalFirstThunk); *name;
-             ++name, ++slot) {
-            if (IMAGE_SNAP_BY_ORDINAL(*name)) continue;
-            for (auto& hook : hooks) {
-                if (hook.name !=
-                    reinterpret_cast<const char*>(base + *name + offsetof(IMAGE_IMPORT_BY_NAME, Name)))
-                    continue;
-                DWORD protection = 0;
-                VirtualProtect(slot, sizeof *slot, PAGE_READWRITE, &protection);
-                std::swap(*slot, hook.function);
-            }
-        }
-    }
+    for (auto& hook : hooks) SwapImport(library, hook.name, hook.function);
 }
 
 }  // namespace

@@ -61,6 +61,14 @@ TEST_F(OleControl, ActivatesMovesClosesAndActivatesAgain) {
     }
 }
 
+TEST_F(OleControl, EachUiActivationTakesTheFocus) {
+    Activate(control.Get(), *site.Get(), OLEIVERB_UIACTIVATE);
+    SetFocus(site->Parent());
+    Activate(control.Get(), *site.Get(), OLEIVERB_UIACTIVATE);
+    EXPECT_EQ(GetFocus(), WindowOf(control.Get()));
+    EXPECT_EQ(site->Take(), (Site::Calls{"in place", "ui"}));
+}
+
 TEST_F(OleControl, OutlivesItsParentWindow) {
     Activate(control.Get(), *site.Get());
     DestroyWindow(site->Parent());
@@ -159,6 +167,18 @@ TEST_F(OleControl, DrawsAndGivesAMetafileWithoutAWindow) {
     GlobalUnlock(medium.hMetaFilePict);
     ReleaseStgMedium(&medium);
     EXPECT_EQ(played.Count(0xFF0000), 100);
+}
+
+TEST_F(OleControl, AThumbnailKeepsItsBrightnessAndTheHostItsStretchMode) {
+    Host host({200, 200});
+    host.Show(
+        MakeFrame({200, 200}, [](int x, int y) { return (x + y) % 2 ? 0xFF7F7F7F : 0xFF808080; }).Get());
+    for (const RECT bounds : {RECT{0, 0, 40, 40}, {40, 40, 0, 0}}) {
+        const Canvas thumbnail(40, 40);
+        ASSERT_EQ(OleDraw(host.Control(), DVASPECT_CONTENT, thumbnail.DC(), &bounds), S_OK);
+        EXPECT_THAT(thumbnail.At(20, 20), testing::AnyOf(0x7F7F7FU, 0x808080U));
+        EXPECT_EQ(GetStretchBltMode(thumbnail.DC()), BLACKONWHITE);
+    }
 }
 
 TEST_F(OleControl, ConnectionPointsEnumerateAndRefuseStrangers) {

@@ -71,15 +71,15 @@ void* EventRecorder::FindInterface(REFIID id) {
 
 STDMETHODIMP EventRecorder::Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS* arguments, VARIANT*, EXCEPINFO*,
                                    UINT*) {
-    const HRESULT result = Guard([&] {
+    // Not Guard, which would hide the floating-point state that the control calls its host with.
+    EXPECT_NO_THROW({
         Event event{id};
         for (UINT left = arguments->cArgs; left > 0; --left) Append(event, arguments->rgvarg[left - 1]);
         events_.push_back(event);
         // A copy, since a handler may replace itself.
         if (const auto running = handler) running(event);
     });
-    EXPECT_HRESULT_SUCCEEDED(result);
-    return result;
+    return S_OK;
 }
 
 }  // namespace Testing

@@ -32,6 +32,7 @@ void ConnectionPoint::InvokeSinks(DISPID event, std::span<Variant> lastFirst) {
         const ComPtr<IDispatch> sink(static_cast<IDispatch*>(next->sink.Get()));
         DISPPARAMS arguments{lastFirst.data(), nullptr, static_cast<UINT>(lastFirst.size()), 0};
         Variant ignored;
+        const HostFloatingPoint unmasked;
         sink->Invoke(event, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_METHOD, &arguments, &ignored, nullptr,
                      nullptr);
     }

@@ -38,6 +38,7 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE /*module*/, DWORD reason, void* /*reser
 }
 
 STDAPI DllGetClassObject(REFCLSID classId, REFIID id, void** result) {
+    PinModule();  // only now, so that an installer can still delete a library that it has unregistered
     PrepareThreadForExceptions();
     return Guard([&] {
         Required(result) = nullptr;

@@ -37,6 +37,12 @@ ComPtr<ITypeInfo> LoadTypeInfo(REFGUID id) {
     return info;
 }
 
+void PinModule() {
+    HMODULE pinned = nullptr;
+    GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_PIN | GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS,
+                       reinterpret_cast<const wchar_t*>(ModuleHandle()), &pinned);
+}
+
 void LockModule() {
     ++lockCount;
 }

@@ -17,7 +17,11 @@ std::wstring ModulePath();
 ComPtr<ITypeLib> LoadModuleTypeLibrary();
 ComPtr<ITypeInfo> LoadTypeInfo(REFGUID id);
 
-// Every live object holds a lock; the library may be unloaded when none is left.
+// Keeps the library in the process for good. Its static run-time never gives back its thread-local slot, its
+// handles or its reserve for exceptions, so each unloading would leak them.
+void PinModule();
+
+// Every live object holds a lock; the library is unused when none is left.
 void LockModule();
 void UnlockModule();
 bool IsModuleLocked();

@@ -60,7 +60,7 @@ private:
 
         STDMETHODIMP_(ULONG) Release() override {
             const ULONG left = --references_;
-            if (left == 0) delete &object_;
+            if (left == 0) Guard([&] { delete &object_; });
             return left;
         }
 

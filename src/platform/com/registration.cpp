@@ -68,7 +68,7 @@ void RegisterClassKeys(const ComClass& comClass, REFGUID typeLibraryId) {
     SetDefault(keys.classId + L"\\Programmable", {});
     SetDefault(keys.classId + L"\\TypeLib", GuidText(typeLibraryId));
     SetDefault(keys.classId + L"\\InprocServer32", ModulePath());
-    SetValue(keys.classId + L"\\InprocServer32", L"ThreadingModel", L"Apartment");
+    SetValue(keys.classId + L"\\InprocServer32", L"ThreadingModel", comClass.threadingModel);
     for (const RegistryEntry& entry : comClass.extraEntries) {
         SetDefault(keys.classId + L"\\" + entry.key, WithModulePath(entry.value));
     }
@@ -88,14 +88,17 @@ void UnregisterServer(std::span<const ComClass> classes) {
         for (const std::wstring& key : {keys.progId, keys.versionedProgId, keys.classId}) DeleteKey(key);
     }
 
-    const TLIBATTR library = AttributesOf(*LoadModuleTypeLibrary().Get());
-    ComPtr<ITypeLib> registered;
-    if (FAILED(LoadRegTypeLib(library.guid, library.wMajorVerNum, library.wMinorVerNum, library.lcid,
-                              &registered))) {
+    const ComPtr<ITypeLib> library = LoadModuleTypeLibrary();
+    const TLIBATTR about = AttributesOf(*library.Get());
+    BSTR path = nullptr;
+    if (FAILED(QueryPathOfRegTypeLib(about.guid, about.wMajorVerNum, about.wMinorVerNum, about.lcid, &path)))
         return;
-    }
-    ThrowIfFailed(UnRegisterTypeLib(library.guid, library.wMajorVerNum, library.wMinorVerNum, library.lcid,
-                                    library.syskind));
+    SysFreeString(path);
+
+    // UnRegisterTypeLib finds the interfaces in the file at that path, from where it may have been moved.
+    ThrowIfFailed(RegisterTypeLib(library.Get(), ModulePath().data(), nullptr));
+    ThrowIfFailed(
+        UnRegisterTypeLib(about.guid, about.wMajorVerNum, about.wMinorVerNum, about.lcid, about.syskind));
 }
 
 }  // namespace Platform

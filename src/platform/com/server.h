@@ -21,6 +21,7 @@ struct ComClass {
     const wchar_t* progId;  // without the version; ".1" is registered as well
     ComPtr<IUnknown> (*create)(IUnknown* outer);
     std::span<const RegistryEntry> extraEntries = {};
+    const wchar_t* threadingModel = L"Apartment";
 };
 
 template <typename Class>

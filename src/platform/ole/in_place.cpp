@@ -63,7 +63,11 @@ void OleControl::ActivateUserInterface() {
     site->OnUIActivate();
     if (!uiActive_) return;
     SetActiveObject(*site.Get(), this);
-    if (Window() && GetFocus() != Window()) SetFocus(Window());
+    TakeFocus();
+}
+
+void OleControl::TakeFocus() {
+    if (uiActive_ && Window() && GetFocus() != Window()) SetFocus(Window());
 }
 
 STDMETHODIMP OleControl::UIDeactivate() {

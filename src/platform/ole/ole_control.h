@@ -155,6 +155,7 @@ private:
     std::optional<LRESULT> HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void ActivateInPlace(const RECT* suggestedPosition);
     void ActivateUserInterface();
+    void TakeFocus();
     void ReportFocus(bool focused);
     void ReportPictureChange();
     SIZE ExtentInPixels() const;

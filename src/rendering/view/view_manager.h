@@ -55,7 +55,7 @@ public:
     void EnableFastWindow(bool enable);
     bool IsFastWindowRunning() const;
 
-    // For every WM_PAINT, which is what both a larger window and a lost device bring about.
+    // For every WM_PAINT, which a larger window brings about, and every WM_TIMER.
     void ResetFastWindowIfNeeded();
 
     // Composes into the buffer's pixels, unless they still hold the frame and nothing has changed since. They

@@ -33,6 +33,7 @@ private:
 // Reads the input context of the window that the track is shown in.
 class TextImeHolder {
 public:
+    HWND Window() const { return window_; }
     void SetWindow(HWND window) { window_ = window; }
 
     // What the last composition gave; empty when it was cancelled.

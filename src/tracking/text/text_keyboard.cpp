@@ -86,7 +86,8 @@ void CTrackObjectText::OnShortcut(WPARAM key) {
 }
 
 bool CTrackObjectText::CopySelection() const {
-    return !editor_.Selection().IsEmpty() && Platform::SetClipboardText(editor_.SelectedText());
+    return !editor_.Selection().IsEmpty() &&
+           Platform::SetClipboardText(ime_.Window(), editor_.SelectedText());
 }
 
 void CTrackObjectText::CutSelection() {

@@ -23,7 +23,7 @@ public:
     TextOptions& Options() { return options_; }
     const TextOptions& Options() const { return options_; }
 
-    // The window whose input method the track reads.
+    // The window whose input method the track reads, and in whose name it writes to the clipboard.
     void SetWindow(HWND window) { ime_.SetWindow(window); }
 
     bool IsEditing() const { return editing_; }
@@ -107,6 +107,11 @@ private:
 // The track as a text track of either kind, or null.
 inline CTrackObjectText* AsTextTrack(CTrackObject* track) {
     return dynamic_cast<CTrackObjectText*>(track);
+}
+
+inline bool IsEditedText(CTrackObject* track) {
+    const CTrackObjectText* text = AsTextTrack(track);
+    return text && text->IsEditing();
 }
 
 }  // namespace Tracking

@@ -1,6 +1,7 @@
 #include "rendering/view/fast_window/direct3d_device.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace ImageRendering {
 namespace {
@@ -31,12 +32,21 @@ Platform::UniqueWindow CreateHiddenChild(HWND parent) {
                                                   nullptr, nullptr));
 }
 
-// Shows the hidden window for an instant, to see whether its pixel is on the screen.
-bool ReachesScreen(HWND window) {
-    constexpr UINT kQuietly = SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW;
-    SetWindowPos(window, nullptr, 0, 0, 0, 0, kQuietly | SWP_SHOWWINDOW);
-    const bool readable = GetPixel(Platform::GetWindowClientDC(window).get(), 0, 0) != CLR_INVALID;
-    SetWindowPos(window, nullptr, 0, 0, 0, 0, kQuietly | SWP_HIDEWINDOW);
+// A pixel of the window that is on the screen. There is none while it is hidden or scrolled out of sight.
+std::optional<POINT> VisiblePixelOf(HWND window) {
+    const Platform::WindowDC dc = Platform::GetWindowClientDC(window);
+    RECT visible{};
+    GetClipBox(dc.get(), &visible);
+    const POINT middle{(visible.left + visible.right) / 2, (visible.top + visible.bottom) / 2};
+    return GetPixel(dc.get(), middle.x, middle.y) != CLR_INVALID ? std::optional(middle) : std::nullopt;
+}
+
+// Shows the hidden child for an instant at a visible pixel of its parent, to see whether it is on the screen.
+bool ReachesScreen(HWND child, POINT at) {
+    constexpr UINT kQuietly = SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW;
+    SetWindowPos(child, nullptr, at.x, at.y, 0, 0, kQuietly | SWP_SHOWWINDOW);
+    const bool readable = GetPixel(Platform::GetWindowClientDC(child).get(), 0, 0) != CLR_INVALID;
+    SetWindowPos(child, nullptr, at.x, at.y, 0, 0, kQuietly | SWP_HIDEWINDOW);
     return readable;
 }
 
@@ -65,9 +75,17 @@ bool Direct3DDevice::Create() {
                                       &parameters, &device_))) {
         return false;
     }
-    presentsDirectly_ = GetAncestor(window_, GA_ROOT) == window_ || ReachesScreen(deviceWindow_.get());
     SetRenderStates();
     return true;
+}
+
+void Direct3DDevice::ChooseRoute() {
+    if (route_ != Route::kUndecided) return;
+    if (GetAncestor(window_, GA_ROOT) == window_) {
+        route_ = Route::kDirect;
+    } else if (const std::optional<POINT> pixel = VisiblePixelOf(window_)) {
+        route_ = ReachesScreen(deviceWindow_.get(), *pixel) ? Route::kDirect : Route::kCopy;
+    }
 }
 
 SIZE Direct3DDevice::WindowSize() const {
@@ -146,7 +164,7 @@ void Direct3DDevice::DrawQuad(const Texture& texture, const Tracking::DoubleRect
 bool Direct3DDevice::Present() const {
     const SIZE window = WindowSize();
     const RECT area{0, 0, std::min(window.cx, bufferSize_.cx), std::min(window.cy, bufferSize_.cy)};
-    if (!presentsDirectly_) return CopyToWindow(area);
+    if (route_ != Route::kDirect) return CopyToWindow(area);
     return device_->Present(&area, &area, window_, nullptr) != D3DERR_DEVICELOST;
 }
 

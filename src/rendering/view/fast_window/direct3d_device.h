@@ -4,6 +4,7 @@
 
 #include <d3d9.h>
 
+#include <atomic>
 #include <memory>
 
 #include "platform/com_values.h"
@@ -18,7 +19,7 @@ using Texture = Platform::ComPtr<IDirect3DTexture9>;
 //
 // Some window systems show nothing more of a child window once Direct3D has touched it. So the device
 // belongs to a hidden child of its own, and presents into the real window only if that child came to no harm.
-// Otherwise its frames are copied there with GDI.
+// Otherwise, and until that is known, its frames are copied there with GDI.
 class Direct3DDevice {
 public:
     // Null where Direct3D is missing or has no device to give.
@@ -28,8 +29,15 @@ public:
     HWND Window() const { return window_; }
     SIZE WindowSize() const;
 
+    // Finds out how frames are to reach the window, which takes a moment at which some of it is on the
+    // screen.
+    void ChooseRoute();
+
     // The back buffer grows with the window, and does not shrink with it.
     bool IsOutgrown() const;
+
+    // Only the window's thread gets an answer.
+    bool IsLost() const { return FAILED(device_->TestCooperativeLevel()); }
 
     // Fits the back buffer to the window, and brings a lost device back if its time has come. The textures
     // survive it.
@@ -44,10 +52,12 @@ public:
     void DrawQuad(const Texture& texture, const Tracking::DoubleRect& whole,
                   const Tracking::DoubleRect& shown) const;
 
-    // False when the device is lost.
+    // False when the device is found lost. Frames that are copied go on as if it were not.
     bool Present() const;
 
 private:
+    enum class Route { kUndecided, kDirect, kCopy };
+
     explicit Direct3DDevice(HWND window) : window_(window) {}
 
     bool Create();
@@ -57,7 +67,7 @@ private:
 
     HWND window_;
     Platform::UniqueWindow deviceWindow_;
-    bool presentsDirectly_ = false;
+    std::atomic<Route> route_ = Route::kUndecided;
     SIZE bufferSize_{};
     Platform::Unique<HMODULE, FreeLibrary> library_;  // outlives its objects
     Platform::ComPtr<IDirect3DDevice9> device_;

@@ -8,6 +8,9 @@ namespace {
 constexpr DWORD kPauseBetweenFramesMs = 1;
 constexpr DWORD kPauseWhileLostMs = 200;
 
+constexpr UINT_PTR kWatchTimer = 0xD3D9;
+constexpr UINT kWatchIntervalMs = 200;
+
 }  // namespace
 
 std::unique_ptr<FrameFastWindow> FrameFastWindow::Create(HWND window) {
@@ -21,11 +24,14 @@ void FrameFastWindow::Start() {
     if (IsRunning()) return;
     lastFrameTime_ = Clock::now();
     renderThread_.reset(CreateThread(nullptr, 0, RenderThreadProc, this, 0, nullptr));
-    if (renderThread_) SetThreadPriority(renderThread_.get(), THREAD_PRIORITY_LOWEST);
+    if (!renderThread_) return;
+    SetThreadPriority(renderThread_.get(), THREAD_PRIORITY_LOWEST);
+    SetTimer(device_->Window(), kWatchTimer, kWatchIntervalMs, nullptr);
 }
 
 void FrameFastWindow::Stop() {
     if (!IsRunning()) return;
+    KillTimer(device_->Window(), kWatchTimer);
     SetEvent(stopEvent_.get());
     WaitForSingleObject(renderThread_.get(), INFINITE);
     renderThread_.reset();
@@ -48,7 +54,8 @@ void FrameFastWindow::SetImage(ConstPixelView image) {
 }
 
 void FrameFastWindow::ResetIfNeeded() {
-    if (!lost_ && !device_->IsOutgrown()) return;
+    device_->ChooseRoute();
+    if (!lost_ && !device_->IsLost() && !device_->IsOutgrown()) return;
     const std::scoped_lock guard(lock_);
     lost_ = !device_->Reset();
 }
@@ -62,7 +69,6 @@ void FrameFastWindow::RenderUntilStopped() {
     const auto pause = [this] { return lost_ ? kPauseWhileLostMs : kPauseBetweenFramesMs; };
     while (WaitForSingleObject(stopEvent_.get(), pause()) == WAIT_TIMEOUT) {
         Platform::Guard([this] { RenderFrame(); });
-        if (lost_) InvalidateRect(device_->Window(), nullptr, FALSE);
     }
 }
 

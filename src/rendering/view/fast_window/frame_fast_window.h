@@ -30,8 +30,9 @@ public:
     // Takes a copy, and ends a glide. An empty image leaves only the background.
     void SetImage(ConstPixelView image);
 
-    // Resets a device that is lost or that the window has outgrown. Only the window's thread may do that, so
-    // the render thread asks for it by invalidating the window.
+    // Resets a device that is lost or that the window has outgrown, and chooses its route once that can be
+    // done. All of it takes the window's thread, so the window gets WM_TIMER for as long as the other thread
+    // runs.
     void ResetIfNeeded();
 
 private:
