@@ -26,4 +26,21 @@ TEST_F(FullScreen, MoveATrackingImage) {
         });
 }
 
+TEST_F(FullScreen, DrawALongOverlay) {
+    Testing::Host shorter({800, 600});
+    const auto refreshWithOverlay = [](Testing::Host& target, int words) -> Work {
+        std::wstring text;
+        while (words-- > 0) text += L"word ";
+        target.SetParam(L"CustomizeScheme", 1);
+        target.ShowBlank();
+        target.SetParam(L"SetText", text);
+        target.SetParam(L"SetTextXmlEffect",
+                        L"<overlay font-name='Tahoma' font-size='4' rect-right='30000' rect-bottom='100'/>");
+        return [&target] { target->Refresh(); };
+    };
+    host.Resize({800, 600});
+    ExpectRatio("Refresh with an overlay of 20,000 characters / 2,000", 10, refreshWithOverlay(host, 4000),
+                refreshWithOverlay(shorter, 400), 5);
+}
+
 }  // namespace Benchmark

@@ -5,8 +5,8 @@
 
 namespace Transforms {
 
-// Wraps the text into its rectangle and cuts it off there. False when the frame is not a 32-bit one, or when
-// the rectangle or the font is empty or far larger than any screen.
+// Wraps the text into its rectangle and cuts it off there. False when the frame is not a 32-bit one, when the
+// rectangle or the font is empty, or when the font is far larger than any screen.
 bool DrawTextInto(IPixelFrame& frame, const TextTransform& transform);
 
 }  // namespace Transforms

@@ -70,10 +70,15 @@ std::wstring WithoutToken(const std::wstring& text, const std::wstring& token) {
     return wrapped ? text.substr(token.size(), text.size() - 2 * token.size()) : text;
 }
 
-RectF ReadRect(const Attributes& attributes) {
-    const float left = attributes.Real(L"rect-left");
-    const float top = attributes.Real(L"rect-top");
-    return {left, top, attributes.Real(L"rect-right") - left, attributes.Real(L"rect-bottom") - top};
+// Only the text that the user edits, which comes in fractions of the frame, stands between tokens.
+std::wstring ReadText(const Attributes& attributes, Metric metric) {
+    const std::wstring text = attributes.Text(L"text");
+    return metric == Metric::kFractionsOfFrame ? WithoutToken(text, attributes.Text(L"token")) : text;
+}
+
+Box ReadRect(const Attributes& attributes) {
+    return {attributes.Number(L"rect-left"), attributes.Number(L"rect-top"), attributes.Number(L"rect-right"),
+            attributes.Number(L"rect-bottom")};
 }
 
 int ReadFontStyle(const Attributes& attributes) {
@@ -106,7 +111,7 @@ std::optional<TextTransform> ReadTextTransform(std::wstring_view xml) {
     if (metric != Metric::kPixels && metric != Metric::kFractionsOfFrame) return std::nullopt;
 
     return TextTransform{
-        .text = WithoutToken(attributes.Text(L"text"), attributes.Text(L"token")),
+        .text = ReadText(attributes, metric),
         .metric = metric,
         .rect = ReadRect(attributes),
         .degrees = attributes.Real(L"font-angle"),

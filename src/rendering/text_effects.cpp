@@ -19,7 +19,7 @@ bool HasSidesOfAtLeast(ConstPixelView pixels, int side) {
 XmlUtils::CXmlNode CEngineRenderer::LoadEffect(std::wstring_view effectXml) {
     XmlUtils::CXmlNode root = XmlUtils::CXmlNode::LoadXml(effectXml);
     hasEffect_ = effectXml.size() > 1;
-    return root;
+    return root.IsElement() ? root : XmlUtils::CXmlNode();
 }
 
 bool CEngineRenderer::Transform(IPixelFrame& frame, const std::wstring& transformXml) {

@@ -21,8 +21,8 @@ public:
     bool HasEffect() const { return hasEffect_; }
 
 protected:
-    // A text of one character or none switches the effect off. Any other switches it on, even one that gives
-    // an empty node: the look then stays as it was.
+    // A text of one character or none switches the effect off. Any other switches it on, even one that does
+    // not begin with an element. That gives an empty node, and the look stays as it was.
     XmlUtils::CXmlNode LoadEffect(std::wstring_view effectXml);
 
     bool Transform(IPixelFrame& frame, const std::wstring& transformXml);

@@ -8,14 +8,25 @@
 namespace Tracking {
 namespace {
 
+constexpr double kFullTurn = 360;
+
+// Into [0, 360), from up to a turn below. What misses a whole turn by less than XML can show is rounding
+// noise, which must not decide between the two ends.
 double Wrapped(double degrees) {
-    return degrees < 0 ? degrees + 360 : degrees;
+    constexpr double kNoise = 0.5e-6;
+    if (std::abs(std::remainder(degrees, kFullTurn)) <= kNoise) return 0;
+    return degrees < 0 ? degrees + kFullTurn : degrees;
 }
 
 }  // namespace
 
 DoubleRect BoxOf(const CTrackPoints& points) {
     return points.GetWorldBounds(kTopLeft, kBottomLeft);
+}
+
+double TurnedBox::Degrees() const {
+    const double degrees = Wrapped(ToDegrees(angle));
+    return degrees == 0 ? kFullTurn : degrees;
 }
 
 TurnedBox TurnedBoxOf(const CTrackObject& track) {

@@ -19,7 +19,7 @@ struct TurnedBox {
     // A whole turn, as hosts hand it back, leaves a trace of rounding.
     bool IsUpright() const { return angle > -1e-9 && angle < 1e-9; }
     // In (0, 360]: hosts are told 360 for an upright box.
-    double Degrees() const { return ToDegrees(angle <= 0 ? angle + 2 * kPi : angle); }
+    double Degrees() const;
 };
 
 TurnedBox TurnedBoxOf(const CTrackObject& track);

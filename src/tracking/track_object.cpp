@@ -68,8 +68,7 @@ void CTrackObject::RouteMouseMessage(UINT message, LPARAM lParam) {
 }
 
 int CTrackObject::ActivePoint(POINT position) {
-    if (CurrentPoint() != kNoPoint) return CurrentPoint();
-    return droppedPoint_ != kNoPoint ? droppedPoint_ : HitTest(position);
+    return HeldPoint() != kNoPoint ? HeldPoint() : HitTest(position);
 }
 
 void CTrackObject::BeginDrag(int index) {

@@ -136,7 +136,9 @@ protected:
     // Hands moves and the left and right buttons to their handlers.
     void RouteMouseMessage(UINT message, LPARAM lParam);
 
-    // The point being dragged or reported as dropped; otherwise the one that a press there would grab.
+    // The point being dragged or reported as dropped, or kNoPoint.
+    int HeldPoint() const { return CurrentPoint() != kNoPoint ? CurrentPoint() : droppedPoint_; }
+    // That point or, without one, the one that a press there would grab.
     int ActivePoint(POINT position);
     void BeginDrag(int index);
     bool EndDrag(Report report = Report::kUnlessSilent);

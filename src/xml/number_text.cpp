@@ -96,11 +96,12 @@ int ParseColor(std::wstring_view text) {
 }
 
 std::vector<double> ParseNumberList(std::wstring_view text) {
+    constexpr std::wstring_view kSeparators = L" \t\r\n";
     std::vector<double> numbers;
-    for (size_t start = text.find_first_not_of(L' '); start != text.npos;) {
-        const size_t end = text.find(L' ', start);
+    for (size_t start = text.find_first_not_of(kSeparators); start != text.npos;) {
+        const size_t end = text.find_first_of(kSeparators, start);
         numbers.push_back(ParseDouble(text.substr(start, end - start)));
-        start = text.find_first_not_of(L' ', end);
+        start = text.find_first_not_of(kSeparators, end);
     }
     return numbers;
 }

@@ -18,7 +18,7 @@ int ParseInt(std::wstring_view text);
 // The low 32 bits of the number, so that a colour may be written signed or unsigned.
 int ParseColor(std::wstring_view text);
 
-// One number for each piece between blanks. Nothing but the blank separates.
+// One number for each piece between blanks, tabs and line breaks. A comma separates nothing.
 std::vector<double> ParseNumberList(std::wstring_view text);
 
 // Fixed notation with six decimals.

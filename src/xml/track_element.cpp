@@ -19,7 +19,8 @@ constexpr int kMaxLevels = 16;
 
 // An edge at 0 that has been turned there and back is not written as "-0.000000".
 double WithoutNoise(double value) {
-    return IsWrittenAs(value, 0) ? 0 : value;
+    constexpr double kHalfOfLastDecimal = 0.5e-6;
+    return std::abs(value) <= kHalfOfLastDecimal ? 0 : value;
 }
 
 std::wstring FormatPointList(const HostScale& scale, const CTrackPoints& track) {
@@ -36,11 +37,6 @@ bool FollowsCarriageReturn(std::wstring_view text, size_t index) {
 }
 
 }  // namespace
-
-bool IsWrittenAs(double value, double round) {
-    constexpr double kHalfOfLastDecimal = 0.5e-6;
-    return std::abs(value - round) <= kHalfOfLastDecimal;
-}
 
 TrackPtr TrackReader::CreateTrackFromXml() const {
     const TrackKind* kind = FindTrackKind(ToLowerAscii(String(kKindName)));

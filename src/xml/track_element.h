@@ -72,7 +72,4 @@ private:
     CXmlWriter& writer_;
 };
 
-// Whether the value differs from a round one by no more than arithmetic noise, which the text cannot show.
-bool IsWrittenAs(double value, double round);
-
 }  // namespace XmlUtils

@@ -21,8 +21,6 @@ constexpr PointNames kLineEnd{L"X2", L"Y2"};
 constexpr PointNames kCenter{L"CenterX", L"CenterY"};
 constexpr BoxNames kEndBox{{L"Left2", L"Top2"}, {L"Right2", L"Bottom2"}};
 
-constexpr double kFullTurn = 360;
-
 // Points, lines and upright boxes
 
 TrackPtr ReadPoint(const TrackReader& in) {
@@ -72,13 +70,6 @@ void WriteAngles(TrackWriter& out, ArcAngles angles) {
     out.Number(L"SweepAngle", angles.sweep);
 }
 
-// The simple kinds keep no angles but those of their points, and a hair below 0 wraps round to 360.
-ArcAngles MeasuredAngles(const CTrackObject& track) {
-    const auto belowFullTurn = [](double degrees) { return IsWrittenAs(degrees, kFullTurn) ? 0 : degrees; };
-    const ArcAngles angles = ArcPointsOf(track).Angles();
-    return {belowFullTurn(angles.start), belowFullTurn(angles.sweep)};
-}
-
 RoundPoints HostRoundPoints(const TrackWriter& out, const CTrackObject& track) {
     return RoundPointsOf(track).Converted([&](PointXY point) { return out.scale.ToHost(point); });
 }
@@ -98,7 +89,7 @@ TrackPtr ReadSimplePie(const TrackReader& in) {
 
 void WriteSimplePie(TrackWriter& out, const CTrackObject& track) {
     WriteCircle(out, track);
-    WriteAngles(out, MeasuredAngles(track));
+    WriteAngles(out, ArcPointsOf(track).Angles());
 }
 
 TrackPtr ReadSimpleSector(const TrackReader& in) {
@@ -111,7 +102,7 @@ void WriteSimpleSector(TrackWriter& out, const CTrackObject& track) {
     out.Point(kCenter, RoundPointsOf(track).center);
     out.Number(L"Radius1", inHost.Radius());
     out.Number(L"Radius2", inHost.InnerRadius());
-    WriteAngles(out, MeasuredAngles(track));
+    WriteAngles(out, ArcPointsOf(track).Angles());
 }
 
 TrackPtr ReadPie(const TrackReader& in) {
@@ -137,7 +128,7 @@ void WriteSector(TrackWriter& out, const CTrackObject& track) {
 void WriteTurnedBox(TrackWriter& out, const CTrackObject& track, double stickAngle) {
     const TurnedBox turned = TurnedBoxOf(track);
     out.Box(turned.box);
-    out.Number(L"Angle", IsWrittenAs(turned.Degrees(), 0) ? kFullTurn : turned.Degrees());
+    out.Number(L"Angle", turned.Degrees());
     out.Number(L"StickAngle", stickAngle);
 }
 

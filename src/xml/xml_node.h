@@ -27,6 +27,7 @@ public:
     static CXmlNode LoadXmlInAnyCase(std::wstring_view text);
 
     explicit operator bool() const { return node_; }
+    bool IsElement() const { return element_; }
 
     // The fallback stands for a missing attribute only. An empty one is an empty text, or 0.
     std::optional<std::wstring> FindAttribute(std::wstring_view name) const;

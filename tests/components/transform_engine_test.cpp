@@ -82,7 +82,7 @@ TEST_F(TransformEngine, DrawsTheSameInBothMetricsAndRowOrdersWithoutTheToken) {
     const Picture picture = Overlay(L"brush-color1='255'", L"a_b & 'c'");
     EXPECT_GT(std::ranges::count(picture, 0xFFFF0000), 50);
     EXPECT_TRUE(Effect(L"brush-color1='255'", L"a_b & 'c'", 0) == picture);
-    EXPECT_TRUE(Overlay(L"brush-color1='255'", L"_a_b & 'c'_") == picture);
+    EXPECT_TRUE(Overlay(L"", L"__init__") == Effect(L"", L"__init__", 0)) << "an overlay has no token";
 
     NewFrame(PIXELFRAME_CSP_BGRA32 | PIXELFRAME_CSP_BOTTOM_UP);
     RenderOverlay(L"brush-color1='255'", L"a_b & 'c'", kBox);
@@ -129,6 +129,24 @@ TEST_F(TransformEngine, KeepsLineBreaksAndStaysInsideTheRectangle) {
         EXPECT_EQ(both, kBox) << keys;
         EXPECT_GT(Ink().Width(), 150) << keys;
     }
+}
+
+TEST_F(TransformEngine, DrawsWhatFallsOnTheFrameOfARectangleOfAnySize) {
+    const wchar_t* centered =
+        L"font-stringalignmenthorizontal='1' font-stringalignmentvertical='1' font-underline='1'";
+    const Picture small = Overlay(centered);
+    for (const double margin : {2e4, 1e9})
+        EXPECT_TRUE(Overlay(centered, L"Hi", kBox.Grown(margin)) == small) << margin;
+
+    // The end of a long line looks the same however much of it lies to the left.
+    const auto endOf = [&](int words) {
+        std::wstring text;
+        while (words-- > 0) text += L"word ";
+        return Overlay(L"font-size='24' font-stringalignmenthorizontal='2'", text + L"end",
+                       {-1e6, 60, 280, 180});
+    };
+    EXPECT_TRUE(endOf(4000) == endOf(10));
+    EXPECT_LT(Ink().left, 10);
 }
 
 TEST_F(TransformEngine, DrawsAtHighZoomAndRefusesWhatNoScreenCouldShow) {

@@ -1,5 +1,6 @@
 #include "support/host.h"
 #include "tracking/track_message.h"
+#include "xml/track_kinds.h"
 
 using namespace Platform;
 using namespace Testing;
@@ -80,6 +81,9 @@ TEST_F(HostedCurves, StatelessCommandsWorkOnTheirOwnPoints) {
     const std::wstring wave = L"points='" + kWave + L"' ";
     ExpectOutcomes({
         {L"cubicbeziergetvalue", line + L"factor='0.5' track='9'", {S_OK, L"1.500000 0.000000"}},
+        {L"cubicbeziergetvalue",
+         L"points='0 0&#10;1 0&#9;2 0&#13;&#10;3 0' factor='0.5'",
+         {S_OK, L"1.500000 0.000000"}},
         {L"cubicbeziergetvalue", line + L"factor='2'", {S_OK, L"6.000000 0.000000"}},
         {L"cubicbeziergetvalue", L"points='8 8 8 8 8 8 8' factor='0.5'", {S_OK, L"8.000000 7.000000"}},
         {L"cubicbeziergetvalue", L"points='8 8 8 8 8 8  ' factor='0.5'", kNoAnswer},
@@ -183,6 +187,41 @@ TEST_F(HostedCurves, EachDragIsReportedUnderTheIdOfWhatWasGrabbed) {
             LR"(120.000000 185.000000 200.000000 185.000000 280.000000 285.000000 280.000000 285.000000 )"
             LR"(200.000000" Innerfactor="0.000000"><track name="rectangle" Left="155.000000" Top="180.000000" )"
             LR"(Right="215.000000" Bottom="220.000000" /></track></set></trackcompound>)"));
+}
+
+TEST_F(HostedCurves, AReleaseEndsEveryDragWhateverTheInnerTrack) {
+    for (int type = Tracking::TRACKTYPE_POINT; type <= Tracking::TRACKTYPE_EFFECT_PAN_ZOOM; ++type) {
+        const std::wstring kind(XmlUtils::FindTrackKind(Tracking::TrackType{type})->word);
+        Load(Curve(kWave, L"<track name='" + kind +
+                              L"' left='140' top='130' right='200' bottom='170' left2='10' top2='10' "
+                              L"right2='40' bottom2='40' x1='150' y1='160' centerx='170' centery='150' "
+                              L"radius='30' radius1='30' "
+                              L"points='150 160 150 180 190 180 190 160'/>"));
+        for (const POINT at : {POINT{150, 160}, {100, 190}}) {
+            host.Drag({at, {at.x + 1, at.y}});
+            const std::wstring dropped = host.Serialize();
+            host.Move({120, 200});
+            EXPECT_EQ(host.Serialize(), dropped) << kind << " at " << at.x;
+        }
+    }
+}
+
+TEST_F(HostedCurves, ACurveComesBackFromAFrameThatHadCollapsed) {
+    // The frame is (45, 85) to (295, 215). Each drag passes over the opposite edge or corner, or just misses
+    // it.
+    const struct {
+        POINT handle, opposite, end;
+    } drags[] = {{{295, 150}, {45, 150}, {250, 150}},
+                 {{170, 215}, {170, 85}, {170, 30}},
+                 {{295, 215}, {45, 85}, {10, 30}}};
+    for (const auto& [handle, opposite, end] : drags) {
+        const auto draggedThrough = [&](POINT through) {
+            Load(Curve(kWave));
+            host.Drag({handle, through, end});
+            return host.Serialize();
+        };
+        EXPECT_EQ(draggedThrough(opposite), draggedThrough({opposite.x + 1, opposite.y + 1}));
+    }
 }
 
 TEST_F(HostedCurves, InEditModeTheMouseInsertsDeletesAndBends) {

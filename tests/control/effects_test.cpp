@@ -231,6 +231,10 @@ TEST_F(Effects, BothTextsAppearAndLeaveTheImageClean) {
 
     host_.SetParam(L"SetTextXmlEffect", L"<broken");
     EXPECT_TRUE(AfterOverlayRedraw() == screen);
+    for (const wchar_t* name : {L"SetXMLEffect", L"SetTextXmlEffect"}) {
+        host_.SetParam(name, L"<?xml version='1.0'?><e font-size='9'/>");
+        EXPECT_TRUE(AfterOverlayRedraw() == screen) << name;
+    }
     host_.SetParam(L"SetTextXmlEffect", L"");
     host_.SetParam(L"SetXMLEffect", L"0");
     EXPECT_EQ(AfterOverlayRedraw().Count(kPaper), kArea);

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 #include "support/host.h"
 
@@ -130,6 +131,75 @@ TEST_F(HostedShapes, RealInputInsertsDragsAndDeletesAVertex) {
                   {DISPID_TrackPolyline, {2, 20, 100, to.x, 2 * to.y, 120, 100}},
                   {DISPID_TrackPolyline, {1, 20, 100, 120, 100}},
               }));
+}
+
+TEST_F(HostedShapes, AWholeTurnIsASweepOf0AndAnAngleOf360) {
+    for (int start = 0; start < 360; start += 7) {
+        SCOPED_TRACE(start);
+        const auto expectNoSweep = [&](HRESULT begun) {
+            EXPECT_THAT(host.Serialize(), testing::HasSubstr(L"SweepAngle=\"0.000000\""));
+            EXPECT_EQ(Ended(begun).at(0).numbers.back(), 0);
+        };
+        expectNoSweep(host->BeginTrackPie(10, 21, 90, 70, start, 360));
+        expectNoSweep(host->BeginTrackSimplePie(50, 61, 40, start, 360));
+
+        host->BeginTrackRectangleRotatable(150.3, 180, 251, 300.7, start, 0);
+        const double turn = start * std::numbers::pi / 180;
+        const POINT knob{std::lround(200.6 + 60.2 * std::sin(turn)),
+                         std::lround(120.2 - 60.2 * std::cos(turn))};
+        host.Drag({knob, {201, 20}});
+        EXPECT_EQ(Ended(S_OK).back().numbers.back(), 360) << "snapped upright";
+    }
+}
+
+TEST_F(HostedShapes, AnAngleHandleOnTheCentreChangesNothing) {
+    // The centre of the view, which the window's (200, 150) maps to exactly. The start handles lie right of
+    // it.
+    const std::function<void()> shapes[] = {
+        [&] { host->BeginTrackPie(120, 220, 280, 380, 0, 100); },
+        [&] { host->BeginTrackSector(120, 220, 280, 380, 0, 100, 0.5); },
+        [&] { host->BeginTrackSimplePie(200, 300, 80, 0, 100); },
+        [&] { host->BeginTrackSimpleSector(200, 300, 80, 40, 0, 100); },
+    };
+    for (const auto& begin : shapes) {
+        for (const POINT handle : {POINT{280, 150}, {240, 150}}) {
+            const auto dragged = [&](std::initializer_list<POINT> path) {
+                begin();
+                host.Drag(path);
+                return Ended(S_OK).back();
+            };
+            EXPECT_EQ(dragged({handle, {200, 150}, {150, 120}}), dragged({handle, {150, 120}}));
+        }
+    }
+}
+
+TEST_F(HostedShapes, ACircleOnAGridStaysOnTheNodeUnderTheCursor) {
+    host.ShowBlank();
+    host->BeginTrackCircle(200, 150, 80);
+    host.SetParam(L"SetSticking", L"<s virtualmode='1' cellsize='10'/>");
+    host.Press({265, 155});
+    for (const auto& [x, node] : {std::pair{266, 260.0}, {267, 260}, {268, 260}, {271, 270}, {272, 270}}) {
+        host.Move({x, 155});
+        EXPECT_EQ(host.Events().TakeTrackEvents().back(), (Event{DISPID_TrackCircle, {1, node, 150, 80}}));
+    }
+    host.Release();
+}
+
+TEST_F(HostedShapes, TheDropOfAVertexIsThatOfAHandleWhereverTheCursorIs) {
+    const auto array = Platform::MakeSafeArray(std::vector<double>{20, 100, 120, 100, 70, 200});
+    SAFEARRAY* points = array.get();
+    for (const auto begin : {&IScenara5::BeginTrackPolyline, &IScenara5::BeginTrackPolygon}) {
+        (host.Control()->*begin)(&points);
+        std::vector<LONG> kinds;
+        host.Events().handler = [&](const Event& event) {
+            if (event.id == DISPID_TrackPolyline || event.id == DISPID_TrackPolygon)
+                kinds.push_back(host.GetParam(L"TrackChangeType").lVal);
+        };
+        for (const UINT message : {WM_LBUTTONDOWN, WM_MOUSEMOVE, WM_LBUTTONUP})
+            SendMessageW(host.Window(), message, 0, MAKELPARAM(20, 50));
+        host.Events().handler = nullptr;
+        EXPECT_EQ(kinds, (std::vector<LONG>{2, 2, 2}));
+    }
 }
 
 TEST_F(HostedShapes, AnyNumberCanBeDrawnAndDragged) {

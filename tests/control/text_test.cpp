@@ -1,6 +1,7 @@
 #include "platform/clipboard.h"
 #include "support/container.h"
 #include "support/host.h"
+#include "support/imports.h"
 #include "support/keys.h"
 #include "support/text_input.h"
 
@@ -129,6 +130,40 @@ TEST_F(TextInControl, TextsReadTheInputMethodOfAWindowThatIsYoungerThanThey) {
     host.BeginTracks(LR"(<track name="text" Left="50" Top="100" Right="350" Bottom="300" FontSize="20"/>)");
     composeInANewWindow();
     EXPECT_EQ(host.Events().TakeTrackEvents(), (EventList{{DISPID_TrackChange, {0, 17008}}}));
+}
+
+// A layout on which AltGr+A and AltGr+V have characters, and the key of the circumflex is dead.
+int WINAPI TranslateByForeignLayout(UINT key, UINT scan, const BYTE* state, wchar_t* text, int room,
+                                    UINT flags) {
+    if (state[VK_CONTROL] & state[VK_MENU] & 0x80) {
+        *text = key == 'A' ? L'\u0105' : key == 'V' ? L'@' : 0;
+        return *text ? 1 : 0;
+    }
+    if (key != VK_OEM_5) return ToUnicode(key, scan, state, text, room, flags);
+    *text = L'^';
+    return -1;
+}
+
+TEST_F(TextInControl, AltGrTypesAndASpaceEndsAnAccent) {
+    void* toUnicode = reinterpret_cast<void*>(TranslateByForeignLayout);
+    const auto swap = [&] { SwapImport(GetModuleHandleW(L"scenara5.dll"), "ToUnicode", toUnicode); };
+    swap();
+    const Platform::ScopeExit restore(swap);
+    const auto tapWithAltGr = [](std::initializer_list<WORD> keys) {
+        const HeldKey ctrl(VK_CONTROL);
+        TapWith(VK_MENU, keys);
+    };
+    host->BeginTrackTextRotatable(50, 100, 350, 300, 0, 0, MakeBstr(L"keep x").get(), nullptr, 20, 0, 0);
+    host.DoubleClick({300, 62});
+    TapWith(VK_SHIFT, {VK_LEFT});
+    tapWithAltGr({'X', 'Q'});
+    EXPECT_EQ(LastText(), L"keep x");
+    tapWithAltGr({'A', 'V'});
+    EXPECT_EQ(LastText(), L"keep \u0105@") << "the selection was still there";
+
+    PumpMessages();
+    for (const WORD key : std::initializer_list<WORD>{VK_OEM_5, VK_SPACE, 'A', VK_OEM_5, 'A'}) Tap(key);
+    EXPECT_EQ(LastText(), L"keep \u0105@^a\u00E2");
 }
 
 // The control beside a button, under a message loop that asks IsDialogMessage first.

@@ -48,8 +48,8 @@ TEST(NumberText, ColoursMayBeSignedOrUnsigned) {
     EXPECT_EQ(ParseColor(L"1e300"), 0);
 }
 
-TEST(NumberText, OnlyBlanksSeparateAList) {
-    EXPECT_THAT(ParseNumberList(L"  1,2   x 3\t4 5 "), ElementsAre(1, 0, 3, 5));
+TEST(NumberText, OnlyWhiteSpaceSeparatesAList) {
+    EXPECT_THAT(ParseNumberList(L"  1,2   x 3\t4\r\n5\n6 "), ElementsAre(1, 0, 3, 4, 5, 6));
     EXPECT_THAT(ParseNumberList(L"  "), ElementsAre());
 }
 

@@ -99,6 +99,7 @@ CurvePosition CTrackCubicBezierCurve::PositionAt(double factor) const {
 }
 
 void CTrackCubicBezierCurve::FitFrame() {
+    unscaled_.points.clear();
     if (const auto box = GetBoundingBox()) frame_.Init(*box);
 }
 

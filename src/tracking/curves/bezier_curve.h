@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "tracking/curves/bezier_nodes.h"
 #include "tracking/curves/bounding_frame.h"
@@ -99,6 +100,12 @@ private:
     POINT lastCursor_{};
     // Where a drag would bend the curve: the place that the mouse last hovered over or pressed on.
     std::optional<CurvePosition> bend_;
+
+    // What the last resize started from. Other edits drop the points.
+    struct {
+        CTrackExternal::Placement frame{};
+        std::vector<PointXY> points;
+    } unscaled_;
 };
 
 }  // namespace Tracking

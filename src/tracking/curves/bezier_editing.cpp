@@ -1,5 +1,7 @@
 // What the mouse does to a curve. Its notifications go out even while it is another curve's inner track.
 
+#include <algorithm>
+
 #include "platform/input.h"
 #include "platform/scope_exit.h"
 #include "tracking/curves/bezier_curve.h"
@@ -74,7 +76,7 @@ bool CTrackCubicBezierCurve::OnMouseMove(POINT cursor) {
         if (IsNode(CurrentPoint()) && !ctrlHeld) DragNode(position);
     } else if (IsBending() && !ctrlHeld) {
         Bend(cursor, distance);
-    } else if (const auto step = frame_.DragTo(cursor)) {
+    } else if (const auto step = leftButtonDown_ ? frame_.DragTo(cursor) : std::nullopt) {
         FollowFrame(*step, distance);
     }
     return true;
@@ -87,7 +89,9 @@ bool CTrackCubicBezierCurve::OnLButtonUp(POINT cursor) {
     draggingInnerTrack_ = false;
     bend_.reset();
 
-    if (ReleaseInnerTrack(cursor) || frame_.OnLButtonUp(cursor)) return point != kNoPoint;
+    // Some inner tracks let the frame have the press as well.
+    const bool innerTrackReleased = ReleaseInnerTrack(cursor);
+    if (frame_.OnLButtonUp(cursor) || innerTrackReleased) return point != kNoPoint;
     Notify(TRACKMSG_DRAG_END, point);
     return false;
 }
@@ -160,6 +164,7 @@ void CTrackCubicBezierCurve::FollowFrame(const CTrackExternal::Step& step, Point
         case FrameDrag::kMove: CTrackPoints::Offset(distance); break;
         case FrameDrag::kResize: ApplyFrameResize(step.before, step.after); break;
         case FrameDrag::kRotate:
+            unscaled_.points.clear();
             RotatePointsAbout(*this, step.after.center, step.turn);
             if (innerTrack_ && innerTrack_->Type() == TRACKTYPE_RECTANGLE_ROTATABLE_FIXED_ASPECT) {
                 RotatePointsAbout(*innerTrack_, innerTrack_->Point(AspectFramePoint::kStick), step.turn);
@@ -172,10 +177,18 @@ void CTrackCubicBezierCurve::FollowFrame(const CTrackExternal::Step& step, Point
 
 void CTrackCubicBezierCurve::ApplyFrameResize(const CTrackExternal::Placement& before,
                                               const CTrackExternal::Placement& after) {
-    const PointXY scale{ScaleBetween(before.width, after.width), ScaleBetween(before.height, after.height)};
-    for (TrackVertex& point : Points()) {
-        const PointXY upright = RotatePoint(point - before.center, {}, -after.angle);
-        point.MoveTo(after.center + RotatePoint({upright.x * scale.x, upright.y * scale.y}, {}, after.angle));
+    // In a frame that has collapsed the points have lost their places, so the scaling goes on from before
+    // that.
+    const bool collapsed = std::min(before.width, before.height) < kMinLength;
+    if (!collapsed || unscaled_.points.size() != Points().size())
+        unscaled_ = {before, {Points().begin(), Points().end()}};
+
+    const CTrackExternal::Placement& from = unscaled_.frame;
+    const PointXY scale{ScaleBetween(from.width, after.width), ScaleBetween(from.height, after.height)};
+    for (int index = 0; index < Count(); ++index) {
+        const PointXY upright = RotatePoint(unscaled_.points[index] - from.center, {}, -after.angle);
+        Point(index).MoveTo(after.center +
+                            RotatePoint({upright.x * scale.x, upright.y * scale.y}, {}, after.angle));
     }
 }
 

@@ -16,6 +16,17 @@ void CTrackObjectEllipseInRectangle::Edit(PointXY position) {
     SnapToGrid(SnapMode::kEdit);
 }
 
+// The grid centres the circle on its body point, once it has snapped that.
+void CTrackObjectCircle::Move(PointXY position) {
+    if (CurrentPoint() == MovePoint()) {
+        CarryByCurrentPoint(position);
+        SnapToGrid(SnapMode::kMove);
+    } else {
+        if (GridSnap().IsEnabled()) CenterBodyPoint();
+        CTrackObjectBox::Move(position);
+    }
+}
+
 void CTrackObjectCircle::Edit(PointXY position) {
     Oval oval = Oval::In(CornerBox(*this)).ScaleAboutCenter(Point(CurrentPoint()), position);
     // A collapsed circle grows again, out to the cursor.

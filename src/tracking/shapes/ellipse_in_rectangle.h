@@ -31,6 +31,7 @@ public:
 
 private:
     TrackCursorKind HandleCursor(int handle) const override { return DiagonalCursor(handle); }
+    void Move(PointXY position) override;
     void Edit(PointXY position) override;
 };
 

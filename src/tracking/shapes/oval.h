@@ -30,4 +30,9 @@ struct Oval {
 // Less than this is no radius to scale from.
 inline constexpr double kMinRadius = 0.01;
 
+// An angle handle is not dragged there: it would have no direction, and leave no ellipse.
+inline bool IsOnCenter(PointXY center, PointXY position) {
+    return PointDistance(center, position) < kMinRadius;
+}
+
 }  // namespace Tracking

@@ -17,7 +17,7 @@ constexpr int kTrajectoryDotSize = 6;
 }  // namespace
 
 TrackCursor CTrackObjectPolyline::GetCursor(POINT position) {
-    const Hit hit = IsDragging() ? Hit{CurrentPoint()} : FindVertexOrEdge(position);
+    const Hit hit = HeldPoint() != kNoPoint ? Hit{HeldPoint()} : FindVertexOrEdge(position);
     const TrackCursor cursor = CursorFor(hit.index);
     return hit.onEdge && cursor != kMoveCursor ? EdgeCursor() : cursor;
 }

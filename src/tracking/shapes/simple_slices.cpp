@@ -36,6 +36,7 @@ void CTrackObjectPieSimple::Init(const DoubleRect& box, ArcAngles angles) {
 
 void CTrackObjectPieSimple::Edit(PointXY position) {
     using namespace SimplePiePoint;
+    if (IsOnCenter(Point(kCenter), position)) return;
     Slice slice = Slice::Of(*this);
     (CurrentPoint() == kStart ? slice.start : slice.end) = VectorAngle(Point(kCenter), position);
     ScaleBoxAboutCenter(kCorners, position);
@@ -66,6 +67,7 @@ TrackCursor CTrackObjectSectorSimple::GetCursor(POINT position) {
 
 void CTrackObjectSectorSimple::Edit(PointXY position) {
     using namespace SimpleSectorPoint;
+    if (IsOnCenter(Point(kCenter), position)) return;
     const bool atStart = CurrentPoint() == kOuterStart || CurrentPoint() == kInnerStart;
     const bool outer = CurrentPoint() == kOuterStart || CurrentPoint() == kOuterEnd;
     Slice slice = Slice::Of(*this);

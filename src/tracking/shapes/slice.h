@@ -18,7 +18,9 @@ struct Slice {
     // As the points of the track tell it, with angles in -π..π.
     static Slice Of(const CTrackObject& track) {
         const ArcPoints arc = ArcPointsOf(track);
-        return {VectorAngle(arc.center, arc.start), VectorAngle(arc.center, arc.end), arc.Ratio()};
+        const ArcAngles reported = arc.Angles();  // its zeros are exact
+        const double start = reported.start == 0 ? 0 : VectorAngle(arc.center, arc.start);
+        return {start, reported.sweep == 0 ? start : VectorAngle(arc.center, arc.end), arc.Ratio()};
     }
 
     Slice Wrapped() const { return {Wrap(start), Wrap(end), ratio}; }

@@ -27,6 +27,7 @@ void CTrackObjectSlice::Move(PointXY position) {
 }
 
 void CTrackObjectSlice::Edit(PointXY position) {
+    if (!IsCorner(CurrentPoint()) && IsOnCenter(Outline().center, position)) return;
     if (!HasCollapsed()) slice_ = Measure().Wrapped();
     if (IsCorner(CurrentPoint())) {
         DragCorner(position);

@@ -1,5 +1,6 @@
 #include "tracking/text/text_block.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "tracking/text/characters.h"
@@ -18,6 +19,12 @@ constexpr double kEmptyBandPerEm = 1.0 / 3;
 // By how much of the width of its box stretched text may fall short.
 constexpr double kStretchShortfall = 0.04;
 
+constexpr double kCaretHalfWidth = 1;
+
+// A smaller size need not round to narrower glyphs at once.
+constexpr int kShrinkAttempts = 8;
+constexpr double kLeastShrink = 0.98;
+
 }  // namespace
 
 CTextBlock::CTextBlock(const TextLines& lines, const TextStyle& style, const TurnedBox& frame, double zoom)
@@ -28,10 +35,12 @@ CTextBlock::CTextBlock(const TextLines& lines, const TextStyle& style, const Tur
       vertical_(style.Vertical()),
       font_(style, stretched_ ? CTextFont::kOrdinaryEm : zoom * style.fontSize) {
     if (stretched_) StretchFont(frame);
+    lineHeight_ = font_.LineHeight();
+    if (!stretched_) ShrinkFontIntoBox(style, zoom);
 }
 
 std::pair<size_t, size_t> CTextBlock::LinesWithin(const DoubleRect& area) const {
-    const auto lineAt = [&](double y) { return (y - LineTop(0)) / font_.LineHeight(); };
+    const auto lineAt = [&](double y) { return (y - LineTop(0)) / lineHeight_; };
     const auto clamped = [&](double line) {
         return std::min<size_t>(std::max(Platform::SaturateToInt(line), 0), lines_.size());
     };
@@ -46,7 +55,7 @@ size_t CTextBlock::ColumnAt(const TextLine& line, double x) const {
 }
 
 std::optional<TextPosition> CTextBlock::PositionAt(PointXY point) const {
-    const double row = (point.y - LineTop(0)) / font_.LineHeight();
+    const double row = (point.y - LineTop(0)) / lineHeight_;
     const bool inBox = point.x >= 0 && point.x < size_.x && point.y <= size_.y;
     if (!inBox || !(row >= 0 && row < static_cast<double>(lines_.size()))) return std::nullopt;
 
@@ -73,17 +82,16 @@ std::optional<DoubleRect> CTextBlock::SelectionBand(size_t index, TextRange sele
     const double from = start > line.start ? widthTo(start) : Overhang();
     const double to = line.text.empty() ? font_.Em().width * kEmptyBandPerEm : widthTo(end);
     const double left = LineLeft(line) - Overhang();
-    const double height = std::trunc(font_.LineHeight());
-    const double top = std::floor(LineTop(index) + font_.LineHeight() / 2) - std::trunc(height / 2);
+    const double height = std::trunc(lineHeight_);
+    const double top = std::floor(LineTop(index) + lineHeight_ / 2) - std::trunc(height / 2);
     return DoubleRect{std::floor(left + from), top, std::floor(left + to), top + height};
 }
 
 DoubleRect CTextBlock::CaretBar(TextPosition caret) const {
-    const auto bar = [&](double x, double top) { return DoubleRect{x, top, x, top + font_.LineHeight()}; };
+    const auto bar = [&](double x, double top) { return DoubleRect{x, top, x, top + lineHeight_}; };
     if (lines_.empty()) {
         if (stretched_) return {kCaretLeadWithoutText, 0, kCaretLeadWithoutText, size_.y};
-        return bar(CaretXOnBlankLine(kCaretLeadWithoutText),
-                   AlignedOffset(vertical_, size_.y, font_.LineHeight()));
+        return bar(CaretXOnBlankLine(kCaretLeadWithoutText), AlignedOffset(vertical_, size_.y, lineHeight_));
     }
     if (caret.offset >= lines_.back().End()) {
         return bar(CaretXOnBlankLine(font_.Em().width * kCaretLeadPerEm), LineTop(lines_.size()));
@@ -115,15 +123,32 @@ void CTextBlock::StretchFont(const TurnedBox& frame) {
     if (!fills || !frame.IsUpright()) font_.Resize(em, GlyphForm::kOutline);
 }
 
+// Glyphs are rounded to pixels afresh at each size, so lines that just fill their box at the size of the
+// layout can outgrow it at another zoom. They get a slightly smaller font, and keep their places.
+void CTextBlock::ShrinkFontIntoBox(const TextStyle& style, double zoom) {
+    const auto isWrapped = [](const TextLine& line) { return line.ending == TextLine::Ending::kWrap; };
+    if (std::ranges::any_of(lines_, isWrapped)) return;
+    const double slack = std::max(Overhang() - kCaretHalfWidth, 0.0);
+    double widest = MaxLineWidth(lines_, font_);
+    if (widest <= size_.x + slack) return;
+
+    const double room = std::max(size_.x, MaxLineWidth(lines_, CTextFont(style)) * zoom);
+    for (int left = kShrinkAttempts; left > 0 && widest > room + slack; --left) {
+        const double em = font_.Em().height * std::min(room / widest, kLeastShrink);
+        font_.Resize({em, em}, GlyphForm::kRasterised);
+        widest = MaxLineWidth(lines_, font_);
+    }
+}
+
 double CTextBlock::LineLeft(const TextLine& line) const {
     if (horizontal_ == TextAlignment::kNear) return 0;  // saves the measurement
     return AlignedOffset(horizontal_, size_.x, font_.Width(line.Inked()));
 }
 
 double CTextBlock::LineTop(size_t line) const {
-    const double height = font_.LineHeight() * static_cast<double>(lines_.size());
+    const double height = lineHeight_ * static_cast<double>(lines_.size());
     const double top = stretched_ ? 0 : AlignedOffset(vertical_, size_.y, height);
-    return top + font_.LineHeight() * static_cast<double>(line);
+    return top + lineHeight_ * static_cast<double>(line);
 }
 
 double CTextBlock::CaretX(const TextLine& line, size_t column) const {

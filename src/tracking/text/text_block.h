@@ -35,6 +35,7 @@ public:
 
 private:
     void StretchFont(const TurnedBox& frame);
+    void ShrinkFontIntoBox(const TextStyle& style, double zoom);
     double LineLeft(const TextLine& line) const;
     double LineTop(size_t line) const;
     double CaretX(const TextLine& line, size_t column) const;
@@ -48,6 +49,7 @@ private:
     const TextAlignment horizontal_;
     const TextAlignment vertical_;
     CTextFont font_;
+    double lineHeight_ = 0;
 };
 
 }  // namespace Tracking

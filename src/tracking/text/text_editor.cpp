@@ -28,12 +28,11 @@ void CTextEditor::MoveTo(TextPosition position) {
 }
 
 void CTextEditor::MoveLeft() {
-    if (caret_.offset > 0) MoveTo({BeforeCarriageReturn(caret_.offset - 1)});
+    if (caret_.offset > 0) MoveTo({caret_.offset - 1});
 }
 
 void CTextEditor::MoveRight() {
-    if (caret_.offset == text_.size()) return;
-    MoveTo({GapAtOrAfter(text_, caret_.offset + (text_[caret_.offset] == L'\r' ? kLineEnd.size() : 1))});
+    if (caret_.offset < text_.size()) MoveTo({GapAtOrAfter(text_, caret_.offset + 1)});
 }
 
 bool CTextEditor::MoveByLine(Direction direction, const TextLines& lines, TextAlignment alignment) {
@@ -87,11 +86,6 @@ void CTextEditor::ReplaceSelection(std::wstring_view text) {
     Deselect();
 }
 
-void CTextEditor::Type(wchar_t character) {
-    MoveTo({BeforeCarriageReturn(caret_.offset)});
-    Insert({&character, 1});
-}
-
 bool CTextEditor::EraseSelection() {
     if (Selection().IsEmpty()) return false;
     Erase(Selection());
@@ -101,21 +95,15 @@ bool CTextEditor::EraseSelection() {
 bool CTextEditor::EraseBackward() {
     if (EraseSelection()) return true;
     if (caret_.offset == 0) return false;
-    const size_t end = BeforeCarriageReturn(caret_.offset);
-    Erase({end > 0 ? GapAtOrBefore(text_, end - 1) : 0, end});
+    Erase({GapAtOrBefore(text_, caret_.offset - 1), caret_.offset});
     return true;
 }
 
 bool CTextEditor::EraseForward() {
     if (EraseSelection()) return true;
     if (caret_.offset == text_.size()) return false;
-    const size_t start = BeforeCarriageReturn(caret_.offset);
-    Erase({start, GapAtOrAfter(text_, start + 1)});
+    Erase({caret_.offset, GapAtOrAfter(text_, caret_.offset + 1)});
     return true;
-}
-
-size_t CTextEditor::BeforeCarriageReturn(size_t offset) const {
-    return offset > 0 && text_[offset - 1] == L'\r' ? offset - 1 : offset;
 }
 
 void CTextEditor::Erase(TextRange range) {

@@ -62,7 +62,6 @@ public:
     // Leaves the caret after what was inserted. Selected text stays in place.
     void Insert(std::wstring_view text);
     void ReplaceSelection(std::wstring_view text);
-    void Type(wchar_t character);
 
     // These answer whether there was anything to erase. The last two prefer the selection.
     bool EraseSelection();
@@ -70,8 +69,6 @@ public:
     bool EraseForward();
 
 private:
-    // A CR ends its line even without a LF, so the gap after it belongs to neither line.
-    size_t BeforeCarriageReturn(size_t offset) const;
     void Erase(TextRange range);
 
     std::wstring text_;

@@ -18,6 +18,11 @@ constexpr double kLargestRasterisedEm = 2048;
 // What GDI+ leaves free before and after a run.
 constexpr double kMarginPerEm = 1.0 / 6;
 
+// The thickness of an underline or a strikeout, and how far its top lies above the baseline.
+constexpr double kRulePerEm = 1.0 / 16;
+constexpr double kUnderlinePerEm = -0.08;
+constexpr double kStrikeoutPerEm = 0.3;
+
 constexpr double kPointsPerInch = 72;
 
 bool IsDrawable(EmSize em, double largestEm) {
@@ -30,11 +35,21 @@ double FontLineHeight(const FontFamily& family, int style) {
     return em == 0 ? 0 : (family.GetCellAscent(style) + family.GetCellDescent(style)) / em;
 }
 
+double FontAscent(const FontFamily& family, int style) {
+    const double em = family.GetEmHeight(style);
+    return em == 0 ? 0 : family.GetCellAscent(style) / em;
+}
+
 }  // namespace
 
-CTextFont::CTextFont(const TextStyle& style, double em) : style_(style.FontStyle()), family_(style.fontName) {
+CTextFont::CTextFont(const TextStyle& style, double em)
+    : style_(style.FontStyle() & FontStyleBoldItalic),
+      rules_(style.FontStyle() & ~style_),
+      family_(style.fontName) {
     if (!CreateTextFont(kOrdinaryEm)) family_ = Platform::FallbackFontFamily();
-    lineHeightPerEm_ = FontLineHeight(FontFamily(family_.c_str()), style_);
+    const FontFamily family(family_.c_str());
+    lineHeightPerEm_ = FontLineHeight(family, style_);
+    ascentPerEm_ = FontAscent(family, style_);
     Resize({em, em}, GlyphForm::kRasterised);
 }
 
@@ -78,6 +93,7 @@ void CTextFont::Draw(Graphics& graphics, std::wstring_view run, const PointF& or
     } else {
         FillOutlines(graphics, run, brush);
     }
+    if (rules_) DrawRules(graphics, run, brush);
     graphics.Restore(state);
 }
 
@@ -100,6 +116,21 @@ void CTextFont::FillOutlines(Graphics& graphics, std::wstring_view run, const Br
                    RectF(-width / 2, 0, 2 * width, 0), &format);
     graphics.SetSmoothingMode(SmoothingModeAntiAlias);
     graphics.FillPath(&brush, &path);
+}
+
+// Not every GDI+ draws these, or does so for both forms of glyph.
+void CTextFont::DrawRules(Graphics& graphics, std::wstring_view run, const Brush& brush) const {
+    const double em = font_->GetSize();
+    const double margin = em * kMarginPerEm;
+    const double length = Width(run) / scale_.x - 2 * margin;
+    const double thickness = std::max(em * kRulePerEm, 1 / scale_.y);
+    const auto drawRule = [&](double aboveBaseline) {
+        const double top = (ascentPerEm_ - aboveBaseline) * em;
+        graphics.FillRectangle(&brush, static_cast<float>(margin), static_cast<float>(top),
+                               static_cast<float>(length), static_cast<float>(thickness));
+    };
+    if (rules_ & FontStyleUnderline) drawRule(kUnderlinePerEm);
+    if (rules_ & FontStyleStrikeout) drawRule(kStrikeoutPerEm);
 }
 
 double MinimumSide(const TextStyle& style) {

@@ -52,10 +52,13 @@ public:
 private:
     bool CreateTextFont(double em);
     void FillOutlines(Gdiplus::Graphics& graphics, std::wstring_view run, const Gdiplus::Brush& brush) const;
+    void DrawRules(Gdiplus::Graphics& graphics, std::wstring_view run, const Gdiplus::Brush& brush) const;
 
-    const int style_;
+    const int style_;  // bold and italic
+    const int rules_;  // underline and strikeout
     std::wstring family_;
     double lineHeightPerEm_ = 0;
+    double ascentPerEm_ = 0;
     EmSize em_{};
     GlyphForm form_ = GlyphForm::kRasterised;
     PointXY scale_;  // from the size of font_ to em_

@@ -39,11 +39,13 @@ KeyTranslation TranslateKey(WPARAM virtualKey) {
 
 std::optional<wchar_t> CDeadKeyComposer::Compose(KeyTranslation key) {
     if (!key.isOneCharacter) {
-        pending_ = CombiningForm(key.first);
+        pending_ = key.first;
         return std::nullopt;
     }
-    if (!pending_) return key.first;
-    const wchar_t pair[] = {key.first, std::exchange(pending_, 0), 0};
+    const wchar_t accent = std::exchange(pending_, 0);
+    if (!accent) return key.first;
+    if (key.first == L' ') return accent;
+    const wchar_t pair[] = {key.first, CombiningForm(accent), 0};
     wchar_t folded[std::size(pair)] = {};
     const bool isFolded = FoldStringW(MAP_PRECOMPOSED, pair, std::ssize(pair), folded, std::ssize(folded));
     return isFolded ? folded[0] : key.first;

@@ -23,7 +23,8 @@ KeyTranslation TranslateKey(WPARAM virtualKey);
 // Joins the accent of a dead key with the character that follows it.
 class CDeadKeyComposer {
 public:
-    // The character to insert, if any. An accent that has no composed form with it is dropped.
+    // The character to insert, if any. An accent that has no composed form with it is dropped, but a blank
+    // gives way to the accent itself.
     std::optional<wchar_t> Compose(KeyTranslation key);
 
 private:

@@ -12,13 +12,19 @@ bool IsCaretKey(WPARAM key) {
     return key >= VK_END && key <= VK_DOWN;  // with Home and the other arrows between them
 }
 
+bool IsModifier(WPARAM key) {
+    return key == VK_SHIFT || key == VK_CONTROL || key == VK_MENU;
+}
+
 }  // namespace
 
 void CTrackObjectText::OnKeyDown(WPARAM key) {
     if (!editing_) return;
-    if (IsTypingKey(key) && Platform::IsKeyDown(VK_CONTROL)) return OnShortcut(key);
+    // Windows sends AltGr as Ctrl with Alt.
+    if (IsTypingKey(key) && Platform::IsKeyDown(VK_CONTROL) && !Platform::IsKeyDown(VK_MENU))
+        return OnShortcut(key);
     if (!ApplyKey(key)) return;
-    if (key != VK_SHIFT && key != VK_CONTROL) editor_.FollowCaret();
+    if (!IsModifier(key)) editor_.FollowCaret();
     FitShapeToText();
     // Hosts get this for a key that changes nothing too, even Shift alone.
     NotifyText(TRACKMSG_TEXT_CHANGE);
@@ -62,16 +68,22 @@ bool CTrackObjectText::EditText(WPARAM key) {
     switch (key) {
         case VK_BACK: return editor_.EraseBackward();
         case VK_DELETE: return editor_.EraseForward();
-        case VK_SPACE: editor_.ReplaceSelection(L" "); return true;
+        case VK_SPACE:
+            editor_.ReplaceSelection(std::wstring{CharacterOf({L' ', true}).value_or(L' ')});
+            return true;
         case VK_RETURN: editor_.Insert(kLineEnd); return true;
         default: return TypeKey(key);
     }
 }
 
 bool CTrackObjectText::TypeKey(WPARAM key) {
+    const KeyTranslation translation = TranslateKey(key);
+    if (!translation.first && Platform::IsKeyDown(VK_CONTROL))
+        return false;  // AltGr, on a key that has no use for it
+
     const bool erased = editor_.EraseSelection();
-    const std::optional<wchar_t> character = CharacterOf(TranslateKey(key));
-    if (character) editor_.Type(*character);
+    const std::optional<wchar_t> character = CharacterOf(translation);
+    if (character) editor_.Insert({&*character, 1});
     return erased || character;
 }
 

@@ -70,8 +70,10 @@ TextLines SplitParagraphs(std::wstring_view text) {
     TextLines lines;
     for (size_t start = 0; start < text.size(); start = lines.back().End()) {
         const std::wstring_view rest = text.substr(start);
-        lines.push_back(
-            {start, std::wstring(rest.substr(0, rest.find(L'\r'))), TextLine::Ending::kParagraph});
+        std::wstring shown(rest.substr(0, rest.find(kLineEnd)));
+        std::ranges::replace_if(
+            shown, [](wchar_t each) { return kLineEnd.find(each) != kLineEnd.npos; }, L' ');
+        lines.push_back({start, std::move(shown), TextLine::Ending::kParagraph});
     }
     return lines;
 }

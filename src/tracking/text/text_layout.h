@@ -27,8 +27,8 @@ struct TextLine {
 
 using TextLines = std::vector<TextLine>;
 
-// One line for each paragraph. A CR ends a paragraph and takes the character after it along, whatever that
-// is. The empty paragraph at the end of a text gets no line.
+// One line for each paragraph. Only CR LF ends one: a CR or a LF by itself stands in its line as a blank. The
+// empty paragraph at the end of a text gets no line.
 TextLines SplitParagraphs(std::wstring_view text);
 
 // Breaks each paragraph after the last space that fits into the width, or else within the word.

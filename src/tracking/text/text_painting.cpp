@@ -25,6 +25,15 @@ std::optional<DoubleRect> Intersection(const DoubleRect& a, const DoubleRect& b)
     return common.Width() > 0 && common.Height() > 0 ? std::optional(common) : std::nullopt;
 }
 
+// With a solid brush GDI+ may leave the glyphs to GDI, which spaces small upright ones otherwise than they
+// were measured. A hatch of one colour keeps them with GDI+. So would a DIB section for a back buffer, but
+// there turned text leaves its baseline, and curves draw ten times slower.
+bool NeedsHatchBrush(double em, double angle) {
+    constexpr double kLargestSmallEm = 24;
+    constexpr double kLeastTurn = ToRadians(0.1);  // that a GDI font can have
+    return em <= kLargestSmallEm && std::abs(angle) < kLeastTurn;
+}
+
 // Draws in the coordinates of a CTextBlock, and only what shows: a box can be far larger than the window,
 // and GDI+ takes time and memory by the whole size of what it is given.
 class CTextCanvas {
@@ -36,7 +45,12 @@ public:
     void DrawTextLines(const CTextBlock& block, const TextLines& lines, COLORREF color) const {
         Gdiplus::Graphics graphics(dc_);
         EnterFrame(graphics);
-        const Gdiplus::SolidBrush brush(Gdiplus::Color(GetRValue(color), GetGValue(color), GetBValue(color)));
+        const Gdiplus::Color ink(GetRValue(color), GetGValue(color), GetBValue(color));
+        const Gdiplus::SolidBrush solid(ink);
+        const Gdiplus::HatchBrush hatch(Gdiplus::HatchStyleHorizontal, ink, ink);
+        const Gdiplus::Brush* brush = &solid;
+        if (NeedsHatchBrush(block.Font().Em().height, frame_.angle)) brush = &hatch;
+
         const auto [first, end] = block.LinesWithin(*visible_);
         for (size_t index = first; index < end; ++index) {
             const TextLine& line = lines[index];
@@ -44,7 +58,7 @@ public:
             const TextRange shown = ShownColumns(block, line, origin.x);
             origin.x += block.Font().GapOffset(line.text, shown.start) - block.Font().GapOffset(line.text, 0);
             const auto run = std::wstring_view(line.text).substr(shown.start, shown.end - shown.start);
-            if (!run.empty()) block.Font().Draw(graphics, run, ToGraphics(origin), brush);
+            if (!run.empty()) block.Font().Draw(graphics, run, ToGraphics(origin), *brush);
         }
     }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/input.h"
+#include "tracking/text/characters.h"
 #include "tracking/text/text_painting.h"
 #include "tracking/track_painter.h"
 #include "tracking/upright_box.h"
@@ -93,13 +94,16 @@ TextLines CTrackObjectText::BuildLines() const {
 TextLines CTrackObjectText::BreakLines(double width, double tolerance) const {
     if (autoSize_ || style_.IsStretched()) return SplitParagraphs(Text());
     const CTextFont font(style_);
-    if (!font.IsValid() || style_.fontSize > width + tolerance) return {};
-    return WrapLines(SplitParagraphs(Text()), font, width);
+    // A box that was exactly as wide as its text must still hold it after it has been turned or written down.
+    constexpr double kRoundingAllowance = 0.001;
+    const double room = width + kRoundingAllowance;
+    if (!font.IsValid() || style_.fontSize > room + tolerance) return {};
+    return WrapLines(SplitParagraphs(Text()), font, room);
 }
 
 PointXY CTrackObjectText::MeasureText() const {
     const CTextFont font(style_);
-    const size_t paragraphs = std::ranges::count(Text(), L'\r') + 1;
+    const size_t paragraphs = SplitParagraphs(Text() + std::wstring(kLineEnd)).size();
     const auto lineCount = static_cast<double>(std::max(lines_.size(), paragraphs));
     return {MaxLineWidth(lines_, font), lineCount * font.LineHeight()};
 }

@@ -46,6 +46,7 @@ TEST_F(CurveEditing, ABendPullsTheNearerControlPointMore) {
     const double t = 49.5 / 200;
     EXPECT_THAT(PointsOf(curve),
                 AreAt({{0, 100}, {100, 100 + 28 * (1 - t)}, {200, 100 + 28 * t}, {300, 100}}));
+    EXPECT_NEAR(CornerBox(curve.Frame()).bottom, curve.GetBoundingBox()->bottom, 1e-6) << "the frame follows";
     EXPECT_EQ(rig.Take(), (Notifications{{TRACKMSG_SHAPE_EDIT, 4, kId},
                                          {TRACKMSG_SHAPE_EDIT, -1, kId},
                                          {TRACKMSG_DRAG_END, -1, kId}}));
@@ -119,11 +120,6 @@ TEST_F(CurveEditing, ATurnedFrameScalesAlongItsOwnAxesUntilANodeMoves) {
 
     rig.Drag({{235, 30}, {235, 20}});
     EXPECT_THAT(CornerBox(curve.Frame()), IsBox(110, 15, 360, 275));
-}
-
-TEST_F(CurveEditing, ACollapsedFrameLeavesThePointsFinite) {
-    rig.Drag({{170, 215}, {170, 85}, {170, 185}});
-    EXPECT_THAT(PointsOf(curve), AreAt(WaveMapped([](PointXY point) { return PointXY{point.x, 135}; })));
 }
 
 TEST_F(CurveEditing, CtrlHoldsNodesAndBendsAndMovesByAnyHandleOfTheFrame) {

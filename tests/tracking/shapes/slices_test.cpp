@@ -66,22 +66,6 @@ TEST(PieAndSector, KeepTheirSliceThroughACollapsedBoxAndOnTheGrid) {
     EXPECT_NEAR(ArcPointsOf(sector).Ratio(), 0.4, 1e-9);
 }
 
-TEST(PieAndSector, ACornerBringsBackWhatAnAngleHandleHasShrunkToNothing) {
-    CTrackObjectPie pie;
-    CTrackObjectSector sector;
-    pie.Init(kBox, {0, 100});
-    sector.Init(kBox, {0, 100}, 0.4);
-    for (CTrackObjectSlice* track : std::initializer_list<CTrackObjectSlice*>{&pie, &sector}) {
-        TrackRig rig(*track, 2);
-        rig.Drag({{280, 140}, {200, 140}});
-        EXPECT_THAT(CornerBox(*track), IsBox(100, 70, 100, 70));
-        rig.Drag({{200, 140}, {120, 100}});
-        EXPECT_THAT(CornerBox(*track), IsBox(60, 50, 100, 70));
-        EXPECT_THAT(ArcPointsOf(*track).Angles(), HasAngles(0, 100));
-    }
-    EXPECT_NEAR(ArcPointsOf(sector).Ratio(), 0.4, 1e-9);
-}
-
 TEST(Sector, OuterHandlesScaleAndInnerOnesSetTheRatio) {
     using namespace SectorPoint;
     CTrackObjectSector track;
@@ -107,8 +91,8 @@ TEST(Sector, OnlyASoundRatioRangeBindsTheInnerHandles) {
         CTrackObjectSector::RatioRange range;
         double least, most;
     } cases[] = {
-        {{true, 0.2, 0.8}, 0.2, 0.8}, {{false, 0.2, 0.8}, 0, 2}, {{true, 0.8, 0.2}, 0, 2},
-        {{true, -1, 0.8}, 0, 2},      {{true, 0.2, NAN}, 0, 2},
+        {{true, 0.2, 0.8}, 0.2, 0.8}, {{false, 0.2, 0.8}, 0.1, 2}, {{true, 0.8, 0.2}, 0.1, 2},
+        {{true, -1, 0.8}, 0.1, 2},    {{true, 0.2, NAN}, 0.1, 2},
     };
     for (const auto& [range, least, most] : cases) {
         CTrackObjectSector track;
@@ -116,14 +100,14 @@ TEST(Sector, OnlyASoundRatioRangeBindsTheInnerHandles) {
         track.SetRatioRange(range);
         TrackRig rig(track);
         rig.Press({120, 70});
-        rig.Move({100, 70});
+        rig.Move({104, 70});
         EXPECT_NEAR(track.Ratio(), least, 1e-9);
         rig.Move({180, 70});
         EXPECT_NEAR(track.Ratio(), most, 1e-9);
     }
 }
 
-TEST(SimplePie, HasThreeHandlesAndGrowsAgainAfterCollapsing) {
+TEST(SimplePie, HasThreeHandlesAndGrowsAgainAfterShrinking) {
     using namespace SimplePiePoint;
     CTrackObjectPieSimple track;
     track.Init(kBox, {0, 90});

@@ -50,7 +50,8 @@ TEST(TextKeyboard, KeysEditTheText) {
         // Half a line end takes nothing else along.
         {L"ab\n", {VK_BACK}, L"ab"},
         {L"a\nb", {VK_HOME, VK_DELETE}, L"\nb"},
-        {L"a\r", {VK_LEFT, VK_RIGHT, VK_RIGHT, '1'}, L"a1\r"},
+        {L"a\r", {VK_LEFT, VK_RIGHT, VK_RIGHT, '1'}, L"a\r1"},
+        {L"a\rb", {VK_HOME, VK_RIGHT, VK_RIGHT, VK_BACK}, L"ab"},
         // Selections
         {L"abcde", {kShift | VK_LEFT, kShift | VK_LEFT, '1'}, L"abc1"},
         {L"abcde", {VK_HOME, kShift | VK_RIGHT, VK_SPACE}, L" bcde"},

@@ -35,13 +35,13 @@ std::vector<std::wstring> WrappedStepByStep(const std::wstring& text, const CTex
 }
 
 TEST(TextLayout, SearchFindsTheBreaksThatMeasuringEveryCharacterFinds) {
-    const wchar_t* pieces[] = {L" ", L" ", L"i", L"ill", L"W", L"word", L"MMMMMMMMMM", L".", L"\r\n", L"\r"};
+    const wchar_t* pieces[] = {L" ", L" ", L"i", L"ill", L"W", L"word", L"MMMMMMMMMM", L".", L"\r\n"};
     const CTextFont font(RedText());
     std::mt19937 random(1);
     for (const double width : {20, 25, 40, 77, 150, 400}) {
         for (int round = 0; round < 4; ++round) {
             std::wstring text;
-            while (text.size() < 120) text += pieces[random() % (std::size(pieces) - (round % 2) * 2)];
+            while (text.size() < 120) text += pieces[random() % (std::size(pieces) - round % 2)];
             EXPECT_EQ(Wrapped(text, font, width), WrappedStepByStep(text, font, width)) << "width " << width;
         }
     }

@@ -44,7 +44,7 @@ TEST(TextMouse, ClickOnADrawnCharacterPutsTheCaretBesideIt) {
         RotatableText other(twin, style, area, degrees, zoom);
         for (RotatableText* each : {&box, &other}) {
             each->BeginEditing();
-            each->RedrawLikeTheControl();
+            each->RedrawOnCompatibleBitmap();
         }
         box.Click(MiddleOfDifference(box.rig.canvas, other.rig.canvas));
         box.Key('9');

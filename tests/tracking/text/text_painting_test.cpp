@@ -80,7 +80,7 @@ TEST(TextPainting, CaretIsBlackOnASelectionThoughTheOutlineInverts) {
     RotatableText box(L"H", RedText(40));
     box.BeginEditing();
     box.KeyWith(VK_CONTROL, 'A');
-    box.RedrawLikeTheControl();
+    box.RedrawOnCompatibleBitmap();
     const int x = static_cast<int>(50 + CTextFont(RedText(40)).Width(L"H") - 5);
     EXPECT_EQ(box.rig.canvas.Count(kBlack, {x - 1, 70, x + 3, 71}), 2);
     EXPECT_EQ(box.rig.canvas.At(x - 2, 70), 0xFFFFFFu);

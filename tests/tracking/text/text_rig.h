@@ -36,8 +36,8 @@ struct TextRig {
 
     void Click(POINT at) { rig.Drag({at}); }
 
-    // Draws by way of a compatible bitmap, as the control does. GDI+ may treat that and a DIB differently.
-    void RedrawLikeTheControl() {
+    // GDI+ may treat that and a DIB differently.
+    void RedrawOnCompatibleBitmap() {
         const int width = rig.canvas.Width();
         const int height = rig.canvas.Height();
         const Platform::UniqueBitmap bitmap(
