@@ -9,4 +9,21 @@ TEST_F(FullScreen, ComposedRefresh) {
         StretchAndPresent(COLORONCOLOR));
 }
 
+TEST_F(FullScreen, ComposedBilinear) {
+    host.SetParam(L"CustomizeScheme", 1);
+    host->put_InterpolationMode(1);
+    const Work baseline = StretchAndPresent(HALFTONE);
+    ExpectRatio(
+        "composed bilinear Refresh / StretchDIBits, HALFTONE", 0.4, [&] { host->Refresh(); }, baseline);
+
+    const auto next = Testing::MakeFrame(kImage, Testing::Numbered);
+    ExpectRatio(
+        "composed bilinear SetMediaData / StretchDIBits, HALFTONE", 0.7,
+        [&] { host->SetMediaData(next.Get()); }, baseline);
+
+    host->put_viewZoom(0.45);
+    ExpectRatio(
+        "the same Refresh with all four edges in view / HALFTONE", 0.4, [&] { host->Refresh(); }, baseline);
+}
+
 }  // namespace Benchmark

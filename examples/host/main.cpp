@@ -7,6 +7,8 @@
 
 #include <windows.h>
 
+#include <commctrl.h>
+#include <pixel_frame.h>
 #include <scenara5.h>
 #include <wrl/client.h>
 
@@ -37,13 +39,26 @@ Function* FunctionOf(HMODULE library, const char* name) {
 // Windows ships a container, AtlAxWin, that creates the control named by the window's text.
 HWND CreateContainer(ComPtr<IScenara5>& control) {
     HMODULE atl = LoadLibraryW(L"atl.dll");
-    Check(atl && FunctionOf<BOOL WINAPI()>(atl, "AtlAxWinInit")(), "atl.dll is missing");
+    if (!atl || !FunctionOf<BOOL WINAPI()>(atl, "AtlAxWinInit")()) return nullptr;
     HWND window = CreateWindowExW(0, L"AtlAxWin", L"Orbelle5.Scenara5", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40,
                                   40, 1000, 620, nullptr, nullptr, nullptr, nullptr);
     ComPtr<IUnknown> object;
     if (window) FunctionOf<HRESULT WINAPI(HWND, IUnknown**)>(atl, "AtlAxGetControl")(window, &object);
-    Check(object && SUCCEEDED(object.As(&control)), "scenara5.dll is not registered");
+    if (object) object.As(&control);
     return window;
+}
+
+void ShowFrame(IScenara5& control, const ComPtr<IPixelFrame>& frame) {
+    control.SetMediaData(frame.Get());
+    control.ShrinkToFit();
+}
+
+// The control keeps its zoom through a resize, which could leave handles out of reach.
+LRESULT CALLBACK FitAfterResize(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR /*id*/,
+                                DWORD_PTR control) {
+    const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+    if (message == WM_SIZE) reinterpret_cast<IScenara5*>(control)->ShrinkToFit();
+    return result;
 }
 
 void LoadTracks(IScenara5& control, const std::filesystem::path& path) {
@@ -56,7 +71,9 @@ void LoadTracks(IScenara5& control, const std::filesystem::path& path) {
     BSTR xml = SysAllocString(text.c_str());
     const HRESULT result = control.BeginTracks(xml);
     SysFreeString(xml);
-    Check(result == S_OK, "the tracks file holds no track; it must begin with <track> or <trackcompound>");
+    Check(result == S_OK,
+          "no track was read: the file is damaged or cut short, holds no known track, or has something "
+          "before its <track> or <trackcompound>");
 }
 
 void PumpMessages() {
@@ -96,9 +113,11 @@ void Run(std::span<wchar_t*> arguments) {
 
     ComPtr<IScenara5> control;
     HWND window = CreateContainer(control);
+    Check(window, "atl.dll gave no container");
+    Check(control, "scenara5.dll is not registered");
     const EventPrinter printer(*control.Get());
-    control->SetMediaData(frame.Get());
-    control->ShrinkToFit();
+    ShowFrame(*control.Get(), frame);
+    SetWindowSubclass(window, FitAfterResize, 0, reinterpret_cast<DWORD_PTR>(control.Get()));
     control->put_formatBackColor1(RGB(43, 45, 48));
     if (arguments.size() > 1) {
         LoadTracks(*control.Get(), arguments[1]);

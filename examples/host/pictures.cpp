@@ -39,7 +39,8 @@ ComPtr<IPixelFrame> FrameOf(Bitmap& bitmap) {
 ComPtr<IPixelFrame> LoadFrame(const wchar_t* path) {
     Bitmap bitmap(path);
     Check(bitmap.GetLastStatus() == Ok,
-          "cannot read the picture: it is not a PNG, JPEG, BMP, GIF or TIFF file");
+          "cannot read the picture: it is damaged or cut short, or else not a PNG, JPEG, BMP, GIF or TIFF "
+          "file");
     return FrameOf(bitmap);
 }
 

@@ -203,7 +203,7 @@ private:
     // track_members.cpp
     void SetCurrentTrack(Tracking::TrackPtr track);
     void FinishCurrentTrack();
-    void ReceiveMessage(const Messages::TrackMessage& message) override;
+    void OnTrackMessage(const Messages::TrackMessage& message) override;
     void ReportManagedTrack(const Messages::TrackMessage& message);
 
     // window_input.cpp

@@ -35,8 +35,8 @@ void Scenara5::CopyPixelsWithEffects(RedrawMode mode) {
     if (!picturePlace && !withText) return backBuffer_.CopyPixels();
 
     // The pixels are clean again before the host hears of this redraw.
-    const auto restore = cleanFrame_.Preserve(backBuffer_.Pixels());
-    if (picturePlace) trackingImage_.Draw(*picturePlace, backBuffer_.Pixels());
+    const auto restore = cleanFrame_.Copy(backBuffer_.Pixels());
+    if (picturePlace) trackingImage_.DrawTrackingImage(*picturePlace, backBuffer_.Pixels());
     if (withText) DrawTextEffects(*backBuffer_.Frame());
     backBuffer_.CopyPixels();
 }

@@ -28,7 +28,7 @@ STDMETHODIMP Scenara5::Refresh() {
 }
 
 STDMETHODIMP Scenara5::put_InterpolationMode(LONG value) {
-    // A negative mode is kept, and hides the image.
+    // A negative mode is kept, and no image is drawn in it.
     const LONG mode = value > kBilinear ? kNearest : value;
     viewManager_.Change([&](ViewSettings& view) { view.renderKind = RenderKind{mode}; });
     return Put(look_.interpolation, mode);

@@ -6,6 +6,16 @@
 using namespace ImageRendering;
 using namespace Platform;
 
+namespace {
+
+// The element counts of a byte array of three dimensions. Nothing for any other array, or none.
+std::optional<std::array<ULONG, 3>> GetSafeArrayBounds3(SAFEARRAY** array) {
+    std::array<ULONG, 3> counts{};
+    return array && GetSafeArrayCounts(*array, VT_UI1, 1, counts) ? std::optional(counts) : std::nullopt;
+}
+
+}  // namespace
+
 STDMETHODIMP Scenara5::SetMediaData(IUnknown* media) {
     return Call([&] {
         if (!media) return;
@@ -61,10 +71,7 @@ STDMETHODIMP Scenara5::SetMask(SAFEARRAY** image) {
 
         const auto width = static_cast<ULONG>(image_.Size().cx);
         const auto height = static_cast<ULONG>(image_.Size().cy);
-        std::array<ULONG, 3> counts{};
-        if (!image || !GetSafeArrayCounts(*image, VT_UI1, 1, counts) ||
-            counts != std::array{1UL, width, height})
-            return;
+        if (GetSafeArrayBounds3(image) != std::array{1UL, width, height}) return;
         image_.SetMask({static_cast<const BYTE*>((*image)->pvData), size_t{width} * height});
         Redraw(RedrawMode::kForced);
     });

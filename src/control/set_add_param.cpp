@@ -11,7 +11,7 @@ using namespace Tracking;
 namespace {
 
 XmlUtils::CXmlNode XmlOf(const VARIANT& value) {
-    return XmlUtils::CXmlNode::LoadXml(StringOf(value));
+    return XmlUtils::CXmlNode::FromXml(StringOf(value));
 }
 
 void SetOption(CTrackObject* track, bool TextOptions::*option, bool on) {

@@ -93,7 +93,7 @@ void Scenara5::FinishCurrentTrack() {
     if (currentTrack_.get() == finishingTrack_) retiredTracks_.Retire(currentTrack_);
 }
 
-void Scenara5::ReceiveMessage(const Messages::TrackMessage& message) {
+void Scenara5::OnTrackMessage(const Messages::TrackMessage& message) {
     // While the manager holds tracks, even the current track's edits go out as TrackChange. Hosts rely on it.
     if (trackManager_.HasTracks()) {
         ReportManagedTrack(message);

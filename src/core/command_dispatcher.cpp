@@ -59,7 +59,7 @@ struct CommandRunner {
 }  // namespace
 
 bool ExecuteBezierCommand(std::wstring_view text, VARIANT& answer, const Tracking::TrackList& tracks) {
-    const CXmlNode command = CXmlNode::LoadXml(text);
+    const CXmlNode command = CXmlNode::FromXml(text);
     const std::wstring name = command.GetAttribute(L"name");
     const auto* found = std::ranges::find(BezierCommandNames, name, &NamedCommand::name);
     return found != std::end(BezierCommandNames) &&

@@ -9,6 +9,7 @@
 
 #include "tracking/retired_tracks.h"
 #include "tracking/track_painter.h"
+#include "tracking/tracking.h"
 #include "xml/host_scale.h"
 #include "xml/settings_xml.h"
 
@@ -16,13 +17,12 @@ namespace Core {
 
 // The set of tracks that a host loads as XML, and their look. A track's index is its id and its place in the
 // stack: 0 lies at the bottom.
-class CTrackManagerImp {
+class CTrackManagerImp final : public Tracking::ITracking {
 public:
     // Tracks that leave the set go to `retired`: one of them may be in the middle of a notification.
     explicit CTrackManagerImp(Tracking::RetiredTracks& retired) : retired_(retired) {}
 
-    // For the tracks that are loaded from now on.
-    void SetReceiver(Messages::CMessageReceiver* receiver) { receiver_ = receiver; }
+    void SetReceiver(Messages::CMessageReceiver* receiver) override { receiver_ = receiver; }
 
     // Replaces the set. False when the text gives no track, which leaves the set empty. A throw leaves it as
     // it was.
@@ -37,16 +37,15 @@ public:
     // Null when there is none at the index.
     Tracking::CTrackObject* GetTrack(int index) const;
 
-    // These three answer whether there were tracks.
-    bool Draw(HDC dc, const Tracking::ViewMapping& mapping);
-    bool MoveTracks(Tracking::PointXY distance);
+    bool Draw(HDC dc, const Tracking::ViewMapping& mapping) override;
+    bool MoveTracks(Tracking::PointXY distance) override;
     // A press goes to the topmost track that it hits; any other message goes to all, topmost first.
-    bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
-    Tracking::TrackCursor GetCursor(POINT position);
+    Tracking::TrackCursor GetCursor(POINT position) override;
 
     // See ExecuteBezierCommand.
-    bool Command(std::wstring_view text, VARIANT& answer);
+    bool Command(std::wstring_view text, VARIANT& answer) override;
 
     void LoadSettings(std::wstring_view text);
     std::wstring SerializeSettings() const;

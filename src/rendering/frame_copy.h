@@ -11,8 +11,8 @@ namespace ImageRendering {
 // Keeps a composed frame clean for the next redraw while things are drawn over it. Its memory is reused.
 class CFrameCopy {
 public:
-    // Puts the pixels back as they are now when the returned guard goes.
-    auto Preserve(PixelView pixels) {
+    // Takes a copy of the pixels, and puts it back when the returned guard goes.
+    auto Copy(PixelView pixels) {
         copy_.assign(pixels.All().begin(), pixels.All().end());
         return Platform::ScopeExit([this, pixels] { std::ranges::copy(copy_, pixels.data); });
     }

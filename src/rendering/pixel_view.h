@@ -40,6 +40,10 @@ struct BasicPixelView {
     }
     std::span<Element> RowFromBottom(int y) const { return RowFromTop(height - 1 - y); }
 
+    BasicPixelView UpsideDown() const {
+        return {data, width, height, order == RowOrder::kTopDown ? RowOrder::kBottomUp : RowOrder::kTopDown};
+    }
+
     operator BasicPixelView<const Element>() const { return {data, width, height, order}; }
 };
 

@@ -17,7 +17,7 @@ bool HasSidesOfAtLeast(ConstPixelView pixels, int side) {
 }  // namespace
 
 XmlUtils::CXmlNode CEngineRenderer::LoadEffect(std::wstring_view effectXml) {
-    XmlUtils::CXmlNode root = XmlUtils::CXmlNode::LoadXml(effectXml);
+    XmlUtils::CXmlNode root = XmlUtils::CXmlNode::FromXml(effectXml);
     hasEffect_ = effectXml.size() > 1;
     return root.IsElement() ? root : XmlUtils::CXmlNode();
 }

@@ -30,7 +30,7 @@ void CTrackingImage::LimitAlpha(int alpha) {
     for (Pixel& pixel : Pixels().All()) pixel = std::min(pixel, limit | (pixel & ~kOpaque));
 }
 
-void CTrackingImage::Draw(const Tracking::TurnedBox& place, PixelView target) const {
+void CTrackingImage::DrawTrackingImage(const Tracking::TurnedBox& place, PixelView target) const {
     BlendPicture(Pixels(), place, target);
 }
 

@@ -19,7 +19,7 @@ public:
     void LimitAlpha(int alpha);
 
     // The place is in pixels of the target.
-    void Draw(const Tracking::TurnedBox& place, PixelView target) const;
+    void DrawTrackingImage(const Tracking::TurnedBox& place, PixelView target) const;
 
 private:
     PixelView Pixels() const;

@@ -8,6 +8,7 @@ enum TrackMessageCode : int {
     TRACKMSG_DRAG_END = 17002,
     TRACKMSG_SHAPE_EDIT = 17003,
     TRACKMSG_TRACK_MOVE = 17004,
+    TRACKMSG_POINT_REMOVE = 17005,  // taken, though no track sends it: a deletion goes out as an edit
     TRACKMSG_TEXT_EDIT_END = 17006,
     TRACKMSG_TEXT_EDIT_BEGIN = 17007,
     TRACKMSG_TEXT_CHANGE = 17008,
@@ -26,16 +27,16 @@ class CMessageReceiver {
 public:
     // Runs inside the sender's handler and may read, draw or even move the sender: send only once the
     // change is complete.
-    virtual void ReceiveMessage(const TrackMessage& message) = 0;
+    virtual void OnTrackMessage(const TrackMessage& message) = 0;
 
 protected:
     ~CMessageReceiver() = default;
 };
 
 // False when there is nobody to tell.
-inline bool PostTrackMessage(CMessageReceiver* receiver, const TrackMessage& message) {
+inline bool DispatchTrackMessage(CMessageReceiver* receiver, const TrackMessage& message) {
     if (!receiver) return false;
-    receiver->ReceiveMessage(message);
+    receiver->OnTrackMessage(message);
     return true;
 }
 

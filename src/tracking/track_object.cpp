@@ -16,7 +16,7 @@ bool IExternalBounding::BreaksLimits(const DoubleRect& box) const {
 bool CTrackObject::Draw(CTrackPainter& painter, const ViewMapping& mapping) {
     mapping_ = mapping;
     if (Count() == 0) return false;
-    MapToScreen(mapping);
+    MapPointsToScreen(mapping);
     painter.SelectShapeStyle();
     DrawShape(painter);
     painter.SelectHandleStyle();
@@ -87,7 +87,7 @@ bool CTrackObject::EndDrag(Report report) {
 }
 
 bool CTrackObject::Notify(Messages::TrackMessageCode code, int pointIndex) const {
-    return Messages::PostTrackMessage(receiver_, {code, pointIndex, id_});
+    return Messages::DispatchTrackMessage(receiver_, {code, pointIndex, id_});
 }
 
 void CTrackObject::NotifyDrag(Messages::TrackMessageCode code) const {

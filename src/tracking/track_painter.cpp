@@ -8,7 +8,7 @@
 namespace Tracking {
 namespace {
 
-RECT CornerBounds(const CTrackPoints& track, int firstCorner = kTopLeft) {
+RECT GetTrackScreenBounds(const CTrackPoints& track, int firstCorner = kTopLeft) {
     return track.GetScreenBounds(firstCorner, firstCorner + kBottomLeft);
 }
 
@@ -19,11 +19,11 @@ void CTrackPainter::DrawLine(const CTrackPoints& track) const {
 }
 
 void CTrackPainter::DrawRectangle(const CTrackPoints& track) const {
-    if (CanDraw(track, 1)) DrawRectOutline(dc_, CornerBounds(track));
+    if (CanDraw(track, 1)) DrawRectOutline(dc_, GetTrackScreenBounds(track));
 }
 
 void CTrackPainter::DrawEllipse(const CTrackPoints& track) const {
-    if (CanDraw(track, 1)) DrawEllipsePolygon(dc_, CornerBounds(track));
+    if (CanDraw(track, 1)) DrawEllipsePolygon(dc_, GetTrackScreenBounds(track));
 }
 
 void CTrackPainter::DrawEllipseInRectangle(const CTrackPoints& track) const {
@@ -47,7 +47,7 @@ void CTrackPainter::DrawPolygon(const CTrackPoints& track) const {
 void CTrackPainter::DrawPie(const CTrackPoints& track) const {
     using namespace PiePoint;
     if (!CanDraw(track, kStart + 1)) return;
-    const RECT box = CornerBounds(track);
+    const RECT box = GetTrackScreenBounds(track);
     const POINT center{(box.left + box.right) / 2, (box.top + box.bottom) / 2};
     DrawRectOutline(dc_, box);
     DrawArcBetween(track, kTopLeft, kEnd, kStart);
@@ -121,7 +121,8 @@ bool CTrackPainter::CanDraw(const CTrackPoints& track, int neededPoints) const {
 }
 
 void CTrackPainter::DrawArcBetween(const CTrackPoints& track, int firstCorner, int from, int to) const {
-    DrawArc(dc_, CornerBounds(track, firstCorner), track.Point(from).Screen(), track.Point(to).Screen());
+    DrawArc(dc_, GetTrackScreenBounds(track, firstCorner), track.Point(from).Screen(),
+            track.Point(to).Screen());
 }
 
 void CTrackPainter::DrawSegmentBetween(const CTrackPoints& track, int from, int to) const {

@@ -11,6 +11,20 @@ TrackVertex ToVertex(PointXY point) {
     return {point};
 }
 
+bool IsWithin(PointXY distance, double tolerance) {
+    return std::abs(distance.x) < tolerance && std::abs(distance.y) < tolerance;
+}
+
+template <typename Matches>
+int FindFirst(std::span<const TrackVertex> points, SearchOrder order, int stride, Matches matches) {
+    const int count = static_cast<int>(points.size());
+    for (int step = 0; step < count; step += stride) {
+        const int index = order == SearchOrder::kFromFirst ? step : count - 1 - step;
+        if (matches(points[index])) return index;
+    }
+    return kNoPoint;
+}
+
 }  // namespace
 
 void CTrackPoints::Assign(std::span<const PointXY> points) {
@@ -30,24 +44,25 @@ void CTrackPoints::Remove(int index, int count) {
     points_.erase(points_.begin() + index, points_.begin() + index + count);
 }
 
-int CTrackPoints::FindScreenPoint(POINT position, int tolerance, SearchOrder order) const {
-    return FindScreenPointAmong(position, tolerance, order, 1);
+int CTrackPoints::FindPoint(PointXY position, double tolerance, SearchOrder order) const {
+    return FindFirst(points_, order, 1, [&](PointXY point) { return IsWithin(point - position, tolerance); });
 }
 
-int CTrackPoints::FindScreenPointAmong(POINT position, int tolerance, SearchOrder order, int stride) const {
-    for (int step = 0; step < Count(); step += stride) {
-        const int index = order == SearchOrder::kFromFirst ? step : LastIndex() - step;
-        const PointXY distance = ToPointXY(points_[index].Screen()) - ToPointXY(position);
-        if (std::abs(distance.x) < tolerance && std::abs(distance.y) < tolerance) return index;
-    }
-    return kNoPoint;
+int CTrackPoints::FindScreenPoint(POINT position, int tolerance, SearchOrder order) const {
+    return FindTrackScreenPoint(position, tolerance, order, 1);
+}
+
+int CTrackPoints::FindTrackScreenPoint(POINT position, int tolerance, SearchOrder order, int stride) const {
+    return FindFirst(points_, order, stride, [&](const TrackVertex& point) {
+        return IsWithin(ToPointXY(point.Screen()) - ToPointXY(position), tolerance);
+    });
 }
 
 void CTrackPoints::Offset(PointXY distance) {
     for (TrackVertex& point : points_) point.MoveTo(point + distance);
 }
 
-void CTrackPoints::MapToScreen(const ViewMapping& mapping) {
+void CTrackPoints::MapPointsToScreen(const ViewMapping& mapping) {
     for (TrackVertex& point : points_) {
         const POINT screen = mapping.ToScreen(point);
         point.sx = screen.x;

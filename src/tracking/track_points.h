@@ -56,11 +56,13 @@ public:
     void SetCurrentPoint(int index) { currentPoint_ = index; }
     bool IsDragging() const { return currentPoint_ >= 0 && currentPoint_ < Count(); }
 
-    // The first point that is less than `tolerance` window pixels away on both axes, or kNoPoint.
+    // The first point that is less than `tolerance` away on both axes, in the image or in the window, or
+    // kNoPoint.
+    int FindPoint(PointXY position, double tolerance, SearchOrder order) const;
     virtual int FindScreenPoint(POINT position, int tolerance, SearchOrder order) const;
 
     virtual void Offset(PointXY distance);
-    void MapToScreen(const ViewMapping& mapping);
+    void MapPointsToScreen(const ViewMapping& mapping);
 
     // The normalised bounds of points first..last, by default of all; zeros when there are none.
     RECT GetScreenBounds(int first = 0, int last = -1) const;
@@ -74,7 +76,7 @@ public:
 
 protected:
     // Looks only at every `stride`th point, counted from the end at which the search begins.
-    int FindScreenPointAmong(POINT position, int tolerance, SearchOrder order, int stride) const;
+    int FindTrackScreenPoint(POINT position, int tolerance, SearchOrder order, int stride) const;
 
 private:
     std::span<const TrackVertex> Range(int first, int last) const;

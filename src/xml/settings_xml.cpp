@@ -93,7 +93,7 @@ std::wstring WriteSettingsXml(const CTrackPainter& shared, const PainterList& pe
 }
 
 void ReadSettingsXml(std::wstring_view text, CTrackPainter& shared, PainterList& perTrack) {
-    const CXmlNode root = CXmlNode::LoadXmlInAnyCase(text);
+    const CXmlNode root = CXmlNode::FromXmlInAnyCase(text);
     // Hosts wrap per-track painters in <painters>; the writer puts them straight into the root.
     const std::vector<CXmlNode> direct = root.GetNodes(L"painter");
     if (direct.empty()) {

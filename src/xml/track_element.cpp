@@ -96,7 +96,7 @@ void TrackWriter::Track(const CTrackObject& track) {
     writer_.WriteNodeEnd();
 }
 
-void TrackWriter::Number(std::wstring_view name, double value) {
+void TrackWriter::WriteAttributeDouble(std::wstring_view name, double value) {
     String(name, FormatDouble(WithoutNoise(value)));
 }
 
@@ -118,8 +118,8 @@ void TrackWriter::Lines(std::wstring_view name, std::wstring_view text) {
 }
 
 void TrackWriter::Point(const PointNames& names, PointXY point) {
-    Number(names.x, scale.ToHostX(point.x));
-    Number(names.y, scale.ToHostY(point.y));
+    WriteAttributeDouble(names.x, scale.ToHostX(point.x));
+    WriteAttributeDouble(names.y, scale.ToHostY(point.y));
 }
 
 void TrackWriter::Box(const DoubleRect& box, const BoxNames& names) {

@@ -58,7 +58,7 @@ public:
     // A whole element. Called after the attributes of another track, it nests in that one.
     void Track(const Tracking::CTrackObject& track);
 
-    void Number(std::wstring_view name, double value);
+    void WriteAttributeDouble(std::wstring_view name, double value);
     void Integer(std::wstring_view name, int value);
     void String(std::wstring_view name, std::wstring_view value);
     void Lines(std::wstring_view name, std::wstring_view text);

@@ -66,8 +66,8 @@ ArcAngles ReadAngles(const TrackReader& in) {
 }
 
 void WriteAngles(TrackWriter& out, ArcAngles angles) {
-    out.Number(L"StartAngle", angles.start);
-    out.Number(L"SweepAngle", angles.sweep);
+    out.WriteAttributeDouble(L"StartAngle", angles.start);
+    out.WriteAttributeDouble(L"SweepAngle", angles.sweep);
 }
 
 RoundPoints HostRoundPoints(const TrackWriter& out, const CTrackObject& track) {
@@ -80,7 +80,7 @@ TrackPtr ReadCircle(const TrackReader& in) {
 
 void WriteCircle(TrackWriter& out, const CTrackObject& track) {
     out.Point(kCenter, RoundPointsOf(track).center);
-    out.Number(L"Radius", HostRoundPoints(out, track).Radius());
+    out.WriteAttributeDouble(L"Radius", HostRoundPoints(out, track).Radius());
 }
 
 TrackPtr ReadSimplePie(const TrackReader& in) {
@@ -100,8 +100,8 @@ TrackPtr ReadSimpleSector(const TrackReader& in) {
 void WriteSimpleSector(TrackWriter& out, const CTrackObject& track) {
     const RoundPoints inHost = HostRoundPoints(out, track);
     out.Point(kCenter, RoundPointsOf(track).center);
-    out.Number(L"Radius1", inHost.Radius());
-    out.Number(L"Radius2", inHost.InnerRadius());
+    out.WriteAttributeDouble(L"Radius1", inHost.Radius());
+    out.WriteAttributeDouble(L"Radius2", inHost.InnerRadius());
     WriteAngles(out, ArcPointsOf(track).Angles());
 }
 
@@ -120,7 +120,7 @@ TrackPtr ReadSector(const TrackReader& in) {
 
 void WriteSector(TrackWriter& out, const CTrackObject& track) {
     WritePie(out, track);
-    out.Number(L"Ratio", static_cast<const CTrackObjectSector&>(track).Ratio());
+    out.WriteAttributeDouble(L"Ratio", static_cast<const CTrackObjectSector&>(track).Ratio());
 }
 
 // Rotatable boxes
@@ -128,8 +128,8 @@ void WriteSector(TrackWriter& out, const CTrackObject& track) {
 void WriteTurnedBox(TrackWriter& out, const CTrackObject& track, double stickAngle) {
     const TurnedBox turned = TurnedBoxOf(track);
     out.Box(turned.box);
-    out.Number(L"Angle", turned.Degrees());
-    out.Number(L"StickAngle", stickAngle);
+    out.WriteAttributeDouble(L"Angle", turned.Degrees());
+    out.WriteAttributeDouble(L"StickAngle", stickAngle);
 }
 
 TrackPtr ReadRotatable(const TrackReader& in) {
@@ -164,9 +164,9 @@ void WriteTextAndStyle(TrackWriter& out, const CTrackObjectText& box) {
     out.Lines(L"Text", box.Text());
     out.String(L"FontName", box.Style().fontName);
     // Integers, but hosts get them with decimals.
-    out.Number(L"FontSize", box.Style().fontSize);
-    out.Number(L"FontType", box.Style().fontType);
-    out.Number(L"FontColor", static_cast<int>(box.Style().fontColor));
+    out.WriteAttributeDouble(L"FontSize", box.Style().fontSize);
+    out.WriteAttributeDouble(L"FontType", box.Style().fontType);
+    out.WriteAttributeDouble(L"FontColor", static_cast<int>(box.Style().fontColor));
 }
 
 TrackPtr ReadText(const TrackReader& in) {
@@ -199,7 +199,7 @@ TrackPtr ReadCurve(const TrackReader& in) {
 void WriteCurve(TrackWriter& out, const CTrackObject& track) {
     const auto& curve = static_cast<const CTrackCubicBezierCurve&>(track);
     out.Points(curve);
-    out.Number(L"Innerfactor", curve.InnerFactor());
+    out.WriteAttributeDouble(L"Innerfactor", curve.InnerFactor());
     if (curve.GetInnerTrack()) out.Track(*curve.GetInnerTrack());
 }
 
@@ -213,7 +213,7 @@ void WritePanZoom(TrackWriter& out, const CTrackObject& track) {
     out.Box(BoxOf(effect.EndFrame()), kEndBox);
 }
 
-constexpr TrackKind kTrackKinds[] = {
+constexpr TrackKind TrackTypeNames[] = {
     {TRACKTYPE_POINT, L"point", ReadPoint, WritePoint},
     {TRACKTYPE_LINE, L"line", ReadLine, WriteLine},
     {TRACKTYPE_ELLIPSE, L"ellipse", ReadBox<&HostScale::CreateEllipseTrack>, WriteBox},
@@ -244,8 +244,8 @@ constexpr TrackKind kTrackKinds[] = {
 
 template <typename Key>
 const TrackKind* FindBy(Key TrackKind::*field, Key key) {
-    const auto kind = std::ranges::find(kTrackKinds, key, field);
-    return kind == std::end(kTrackKinds) ? nullptr : kind;
+    const auto kind = std::ranges::find(TrackTypeNames, key, field);
+    return kind == std::end(TrackTypeNames) ? nullptr : kind;
 }
 
 }  // namespace

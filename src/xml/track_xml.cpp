@@ -43,7 +43,7 @@ CTrackGridSnap ReadGridSnap(const CXmlNode& sticking, int cellSize, SIZE imageSi
 }
 
 TrackList ReadTrackSet(std::wstring_view text, const HostScale& scale) {
-    const CXmlNode root = CXmlNode::LoadXmlInAnyCase(text);
+    const CXmlNode root = CXmlNode::FromXmlInAnyCase(text);
     TrackList tracks;
     if (TrackPtr lone = TrackReader(root, scale).CreateTrackFromXml()) {
         tracks.push_back(std::move(lone));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/text_file.h"
 #include "platform/xml_document.h"
 #include "xml/number_text.h"
 
@@ -49,16 +50,30 @@ std::wstring WithLowerCaseNames(std::wstring_view xml) {
 
 }  // namespace
 
-CXmlNode::CXmlNode(ComPtr<IXMLDOMNode> node) : node_(std::move(node)) {
+CXmlNode CXmlNode::FromXml(std::wstring_view text) {
+    CXmlNode root;
+    root.LoadXml(text);
+    return root;
+}
+
+CXmlNode CXmlNode::FromXmlInAnyCase(std::wstring_view text) {
+    return FromXml(WithLowerCaseNames(text));
+}
+
+bool CXmlNode::Attach(IXMLDOMNode* node) {
+    ComPtr<IXMLDOMNode>(node).Swap(node_);
+    element_.Reset();
     if (node_) Found(node_->QueryInterface(IID_IXMLDOMElement, &element_));
+    return node_;
 }
 
-CXmlNode CXmlNode::LoadXml(std::wstring_view text) {
-    return CXmlNode(Relative(Platform::LoadXmlDocument(text).Get(), &IXMLDOMNode::get_firstChild));
+bool CXmlNode::LoadXml(std::wstring_view text) {
+    return Attach(Relative(Platform::LoadXmlDocument(text).Get(), &IXMLDOMNode::get_firstChild).Get());
 }
 
-CXmlNode CXmlNode::LoadXmlInAnyCase(std::wstring_view text) {
-    return LoadXml(WithLowerCaseNames(text));
+// Not the DOM's own load, which would read a DOCTYPE and take an address for a path.
+bool CXmlNode::LoadFile(const std::wstring& path) {
+    return LoadXml(Platform::ReadTextFile(path));
 }
 
 std::optional<std::wstring> CXmlNode::FindAttribute(std::wstring_view name) const {
@@ -104,6 +119,11 @@ std::vector<CXmlNode> CXmlNode::GetNodes(std::wstring_view name) const {
     std::vector<CXmlNode> nodes;
     for (CXmlNode node = GetChild(name); node; node = node.NextElementNamed(name)) nodes.push_back(node);
     return nodes;
+}
+
+std::wstring CXmlNode::GetXml(std::wstring_view name) const {
+    const CXmlNode source = name.empty() ? *this : GetChild(name);
+    return std::wstring(Platform::TextOf(StringOf(source.node_.Get(), &IXMLDOMNode::get_xml).get()));
 }
 
 std::wstring CXmlNode::GetText() const {

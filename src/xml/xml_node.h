@@ -13,18 +13,37 @@
 
 namespace XmlUtils {
 
+// Each replaces the node that is held, and answers whether there is one now.
+class IXmlNode {
+public:
+    virtual bool Attach(IXMLDOMNode* node) = 0;
+
+    // Takes the first node of the text; none when the text is not well formed or has a DOCTYPE. Behind a
+    // leading XML declaration or comment the load succeeds, but there is nothing to read: hosts rely on that.
+    virtual bool LoadXml(std::wstring_view text) = 0;
+
+    // Likewise for a file in UTF-8, or in UTF-16 with its mark. No path of a host's ever comes here.
+    virtual bool LoadFile(const std::wstring& path) = 0;
+
+protected:
+    ~IXmlNode() = default;
+};
+
 // Reads a node of an MSXML document. What is missing gives the caller's fallback or an empty node, which can
 // be asked in its turn, so that readers are plain chains of calls. Only a lack of memory throws.
-class CXmlNode {
+class CXmlNode final : public IXmlNode {
 public:
     CXmlNode() = default;
 
-    // The first node of the text; empty when the text is not well formed or has a DOCTYPE. Behind a leading
-    // XML declaration or comment the load succeeds, but there is nothing to read: hosts rely on that.
-    static CXmlNode LoadXml(std::wstring_view text);
+    // A node after LoadXml.
+    static CXmlNode FromXml(std::wstring_view text);
 
     // Likewise, for a text whose names may be in any case. Ask for them in small letters.
-    static CXmlNode LoadXmlInAnyCase(std::wstring_view text);
+    static CXmlNode FromXmlInAnyCase(std::wstring_view text);
+
+    bool Attach(IXMLDOMNode* node) override;
+    bool LoadXml(std::wstring_view text) override;
+    bool LoadFile(const std::wstring& path) override;
 
     explicit operator bool() const { return node_; }
     bool IsElement() const { return element_; }
@@ -43,8 +62,11 @@ public:
     CXmlNode GetChild(std::wstring_view name) const;
     std::vector<CXmlNode> GetNodes(std::wstring_view name) const;
 
+    // The markup of that first child or, without a name, of the node itself.
+    std::wstring GetXml(std::wstring_view name = {}) const;
+
 private:
-    explicit CXmlNode(Platform::ComPtr<IXMLDOMNode> node);
+    explicit CXmlNode(const Platform::ComPtr<IXMLDOMNode>& node) { Attach(node.Get()); }
 
     std::wstring GetText() const;
     bool IsElementNamed(std::wstring_view name) const;

@@ -16,7 +16,7 @@ protected:
 
     // An attribute of the only track, or of one in the set.
     double Read(const wchar_t* attribute, size_t index = 0) const {
-        const CXmlNode root = CXmlNode::LoadXml(host_.Serialize());
+        const CXmlNode root = CXmlNode::FromXml(host_.Serialize());
         const std::vector<CXmlNode> set = root.GetChild(L"set").GetNodes(L"track");
         return (set.empty() ? root : set.at(index)).GetDouble(attribute, NAN);
     }

@@ -185,6 +185,8 @@ TEST_F(ViewScheme, PrintingGivesWhatTheWindowShows) {
 
     host->put_viewCenterX(110);
     EXPECT_EQ(Print().At(80, 9), NumberOf(90, 9));
+    host->SetMediaData(MakeFrame({100, 60}, Solid(0x00FF00)).Get());
+    EXPECT_EQ(Print().At(80, 9), 0x00FF00U) << "the next frame of a video";
 
     host.SetParam(L"CustomizeScheme", 0);
     EXPECT_EQ(Print().Count(0xFF00FF), 200 * 100);

@@ -47,7 +47,7 @@ protected:
     std::function<void()> onEditEnd = [] {};
 
 private:
-    void ReceiveMessage(const Messages::TrackMessage& message) override {
+    void OnTrackMessage(const Messages::TrackMessage& message) override {
         if (message.code != TRACKMSG_TEXT_EDIT_BEGIN && message.code != TRACKMSG_TEXT_EDIT_END) return;
         edits.emplace_back(message.code, message.trackId);
         if (message.code == TRACKMSG_TEXT_EDIT_END) onEditEnd();

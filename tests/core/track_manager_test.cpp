@@ -47,7 +47,7 @@ protected:
     std::function<void()> handler = [] {};  // runs once, inside the next notification
 
 private:
-    void ReceiveMessage(const TrackMessage& message) override {
+    void OnTrackMessage(const TrackMessage& message) override {
         senders_.push_back(message.trackId);
         std::exchange(handler, [] {})();
     }

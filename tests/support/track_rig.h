@@ -87,7 +87,7 @@ public:
     // What the track has sent since the last call.
     Notifications Take() { return std::exchange(notifications_, {}); }
 
-    void ReceiveMessage(const Messages::TrackMessage& message) override {
+    void OnTrackMessage(const Messages::TrackMessage& message) override {
         notifications_.push_back(message);
         Redraw();
     }

@@ -22,7 +22,7 @@ auto Holds(const std::wstring& piece) {
 }
 
 TEST(EffectXml, AnEffectIsSentInFractionsOfTheFrameWithEveryDefault) {
-    const TextEffect effect = ReadTextEffect(CXmlNode::LoadXml(L"<any/>"));
+    const TextEffect effect = ReadTextEffect(CXmlNode::FromXml(L"<any/>"));
     EXPECT_EQ(BuildTransformXml(effect, L"one\r\ntwo", {200, 60, 600, 300}, 30, {800, 600}),
               L"<transforms><Brushwerk-DrawAnimatedText  rect-left='0.250000' rect-top='0.100000' "
               L"rect-right='0.750000' rect-bottom='0.500000' text='~~``~~one\r\ntwo~~``~~' "
@@ -35,7 +35,7 @@ TEST(EffectXml, AnEffectIsSentInFractionsOfTheFrameWithEveryDefault) {
 
 TEST(EffectXml, AnOverlayIsSentInWholePixelsWithItsDistancesAtTheZoomOfItsReading) {
     const TextOverlay overlay = ReadTextOverlay(
-        CXmlNode::LoadXml(L"<any rect-left='1' rect-top='2' rect-right='3.5' font-size='12' text='own' "
+        CXmlNode::FromXml(L"<any rect-left='1' rect-top='2' rect-right='3.5' font-size='12' text='own' "
                           L"shadow-distancex='1.5' shadow-alpha='7' edge-dist='wide'/>"),
         L"", 2);
     EXPECT_EQ(overlay.imageRect, (Tracking::DoubleRect{1, 2, 3.5, 0}));
@@ -52,7 +52,7 @@ TEST(EffectXml, AnOverlayIsSentInWholePixelsWithItsDistancesAtTheZoomOfItsReadin
 }
 
 TEST(EffectXml, AKeyIsAnAttributeOrElseAChildAndKeepsItsCase) {
-    const CXmlNode root = CXmlNode::LoadXml(
+    const CXmlNode root = CXmlNode::FromXml(
         L"<any brush-color2='' Font-Bold='1' text='own'><brush-color2>5</brush-color2>"
         L"<font-name>Tahoma</font-name><rect-top>8</rect-top></any>");
     EXPECT_THAT(ReadTextEffect(root).attributes,
@@ -65,9 +65,9 @@ TEST(EffectXml, AKeyIsAnAttributeOrElseAChildAndKeepsItsCase) {
 
 TEST(EffectXml, MarkupInTextsTokensAndKeysArrivesAsItWasGiven) {
     const std::wstring text = L"\"Tom\" & 'Jerry' <&amp;>";
-    const CXmlNode root = CXmlNode::LoadXml(L"<any token=\"'&lt;\" font-name=\"O'Neil &amp; Co\"/>");
+    const CXmlNode root = CXmlNode::FromXml(L"<any token=\"'&lt;\" font-name=\"O'Neil &amp; Co\"/>");
     const auto parsed = [](const std::wstring& xml) {
-        return CXmlNode::LoadXml(xml).GetChild(L"Brushwerk-DrawAnimatedText");
+        return CXmlNode::FromXml(xml).GetChild(L"Brushwerk-DrawAnimatedText");
     };
 
     const CXmlNode effect = parsed(BuildTransformXml(ReadTextEffect(root), text, {}, 0, {2, 2}));

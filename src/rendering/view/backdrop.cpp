@@ -10,23 +10,22 @@ constexpr Pixel kCellColors[] = {0xFFCCCCCC, 0xFFFFFFFF};
 
 }  // namespace
 
-void Backdrop::Paint(std::span<Pixel> row, int y, int begin, int end) const {
-    int x = begin;
-    const auto fillUpTo = [&](int limit, Pixel fill) {
-        const int stop = std::clamp(limit, x, end);
-        std::ranges::fill(row.subspan(x, stop - x), fill);
+void CCheckerBoard::Fill(std::span<Pixel> row, int y, int begin, int end) {
+    for (int x = begin; x < end;) {
+        const int cell = x / kCellSize;
+        const int stop = std::min((cell + 1) * kCellSize, end);
+        std::ranges::fill(row.subspan(x, stop - x), kCellColors[(cell + y / kCellSize) % 2]);
         x = stop;
-    };
-
-    if (y >= checkerBoard.top && y < checkerBoard.bottom) {
-        fillUpTo(checkerBoard.left, color);
-        const int right = std::min<int>(checkerBoard.right, end);
-        while (x < right) {
-            const int cell = x / kCellSize;
-            fillUpTo(std::min((cell + 1) * kCellSize, right), kCellColors[(cell + y / kCellSize) % 2]);
-        }
     }
-    fillUpTo(end, color);
+}
+
+void Backdrop::Paint(std::span<Pixel> row, int y, int begin, int end) const {
+    const RECT& area = checkerBoard.area;
+    const int left = y >= area.top && y < area.bottom ? std::clamp<int>(area.left, begin, end) : end;
+    const int right = std::clamp<int>(area.right, left, end);
+    std::ranges::fill(row.subspan(begin, left - begin), color);
+    CCheckerBoard::Fill(row, y, left, right);
+    std::ranges::fill(row.subspan(right, end - right), color);
 }
 
 void Backdrop::Paint(PixelView pixels) const {

@@ -8,11 +8,18 @@
 
 namespace ImageRendering {
 
-// What lies behind the image: a colour, with the transparency checkerboard in one rectangle of it. The
-// squares are fixed to the view, so the image moves over them.
+// The transparency checkerboard. Its squares are fixed to the view, so the image moves over them.
+struct CCheckerBoard {
+    RECT area{};
+
+    // Fills the columns from `begin` up to `end` of row `y`.
+    static void Fill(std::span<Pixel> row, int y, int begin, int end);
+};
+
+// What lies behind the image: a colour, with the checkerboard in one rectangle of it.
 struct Backdrop {
     Pixel color = 0;
-    RECT checkerBoard{};
+    CCheckerBoard checkerBoard{};
 
     // Paints the columns from `begin` up to `end` of row `y`.
     void Paint(std::span<Pixel> row, int y, int begin, int end) const;

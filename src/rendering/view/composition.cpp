@@ -4,9 +4,9 @@
 #include <cmath>
 #include <vector>
 
-#include "rendering/pixel_bitmap.h"
 #include "rendering/view/backdrop.h"
-#include "rendering/view/nearest_sampler.h"
+#include "rendering/view/bilinear_image.h"
+#include "rendering/view/image_surface.h"
 #include "tracking/drawing.h"
 
 namespace ImageRendering {
@@ -53,7 +53,7 @@ RECT CheckerBoardArea(const ViewLayout& layout, const ViewSettings& settings) {
 void DrawNearest(ConstPixelView image, const ViewLayout& layout, const ViewOptions& options,
                  const Backdrop& backdrop, PixelView frame) {
     const RECT& clip = layout.clip;
-    const NearestSampler sampler(
+    const ImageSurface surface(
         image, layout, options[VIEWOPT_SURFACE_RESAMPLE] ? ColumnRule::kTable : ColumnRule::kRunningSum);
     std::vector<Pixel> below(frame.width);
 
@@ -67,44 +67,11 @@ void DrawNearest(ConstPixelView image, const ViewLayout& layout, const ViewOptio
         backdrop.Paint(row, y, clip.right, frame.width);
 
         const std::span<Pixel> shown = row.subspan(clip.left, clip.right - clip.left);
-        const bool opaque = sampler.ResampleRow(y, shown);
+        const bool opaque = surface.ResampleRow(y, shown);
         if (opaque || options[VIEWOPT_COPY_IMAGE_LAYER]) continue;
         backdrop.Paint(below, y, clip.left, clip.right);
         for (int x = clip.left; x < clip.right; ++x) row[x] = Blend(row[x], below[x]);
     }
-}
-
-// One axis of a stretched image: a run of window pixels, and the image pixels that fill it.
-struct Stretch {
-    float start;
-    float length;
-    float sourceStart;
-    float sourceLength;
-};
-
-// The filter fades the image's outermost pixels, so the image is drawn a little larger than it is.
-Stretch StretchWithinDrawingLimit(double origin, int imageLength, double zoom) {
-    const double start = origin - 1;
-    const double length = imageLength * zoom + zoom + 0.5;
-    const double first = std::max<double>(start, -Tracking::kDrawingLimit);
-    const double kept = std::min<double>(start + length, Tracking::kDrawingLimit) - first;
-    return {static_cast<float>(first), static_cast<float>(kept),
-            static_cast<float>((first - start) / length * imageLength),
-            static_cast<float>(kept / length * imageLength)};
-}
-
-void DrawBilinear(ConstPixelView image, const ViewLayout& layout, PixelView frame) {
-    const Stretch x = StretchWithinDrawingLimit(layout.imageRect.left, image.width, layout.zoom);
-    const Stretch y = StretchWithinDrawingLimit(layout.imageRect.top, image.height, layout.zoom);
-    if (!std::isnormal(x.sourceLength) || !std::isnormal(y.sourceLength)) return;
-
-    Gdiplus::Bitmap source = BitmapOver(image);
-    Gdiplus::Bitmap target = BitmapOver(frame);
-    Gdiplus::Graphics graphics(&target);
-    graphics.SetCompositingQuality(Gdiplus::CompositingQualityHighSpeed);
-    graphics.SetInterpolationMode(Gdiplus::InterpolationModeBilinear);
-    graphics.DrawImage(&source, Gdiplus::RectF(x.start, y.start, x.length, y.length), x.sourceStart,
-                       y.sourceStart, x.sourceLength, y.sourceLength, Gdiplus::UnitPixel);
 }
 
 // Takes back what was drawn beyond the area.
@@ -124,12 +91,11 @@ void ComposeImage(ConstPixelView image, const ViewLayout& layout, const ViewSett
     if (settings.renderKind != RenderKind::kNearest && settings.renderKind != RenderKind::kBilinear) return;
     if (IsRectEmpty(&layout.clip)) return Backdrop{settings.backClearColor}.Paint(frame);
 
-    const Backdrop backdrop{settings.backClearColor, CheckerBoardArea(layout, settings)};
+    const Backdrop backdrop{settings.backClearColor, {CheckerBoardArea(layout, settings)}};
     if (settings.renderKind == RenderKind::kNearest) {
         DrawNearest(image, layout, settings.options, backdrop, frame);
     } else {
-        backdrop.Paint(frame);
-        DrawBilinear(image, layout, frame);
+        DrawBilinear(image, layout, backdrop, frame);
     }
     if (settings.options[VIEWOPT_COPY_IMAGE_LAYER]) {
         PaintMargins(layout.GetVisibleArea(settings.rullers.sides), settings.backClearColor, frame);

@@ -11,6 +11,11 @@ SceneLook LookOf(const ViewSettings& settings) {
     return {settings.viewport, settings.backClearColor, settings.options[VIEWOPT_CHECKERBOARD]};
 }
 
+void Truncate(Tracking::PointXY point, int& x, int& y) {
+    x = Platform::SaturateToInt(point.x);
+    y = Platform::SaturateToInt(point.y);
+}
+
 }  // namespace
 
 CViewManager::CViewManager() = default;
@@ -43,6 +48,23 @@ void CViewManager::SetZoom(double zoom, Recenter recenter) {
     settings_.viewport.zoom = zoom;
     if (recenter == Recenter::kIfSmaller && smaller) settings_.viewport.center = {width / 2, height / 2};
     OnSettingsChanged();
+}
+
+void CViewManager::WindowToImage(int& x, int& y) const {
+    if (settings_.viewport.zoom != 0)
+        Truncate(settings_.viewport.ToImage(Tracking::ToPointXY({x, y}), viewSize_), x, y);
+}
+
+void CViewManager::ImageToWindow(int& x, int& y) const {
+    Truncate(settings_.viewport.ToWindow(Tracking::ToPointXY({x, y}), viewSize_), x, y);
+}
+
+void CViewManager::WindowToImageLength(int& length) const {
+    if (settings_.viewport.zoom > 0) length = Platform::SaturateToInt(length / settings_.viewport.zoom);
+}
+
+void CViewManager::ImageToWindowLength(int& length) const {
+    if (settings_.viewport.zoom >= 0) length = Platform::SaturateToInt(length * settings_.viewport.zoom);
 }
 
 void CViewManager::FitToWindow() {
@@ -80,7 +102,9 @@ bool CViewManager::IsFastWindowRunning() const {
 }
 
 void CViewManager::ResetFastWindowIfNeeded() {
-    if (IsFastWindowRunning()) fastWindow_->ResetIfNeeded();
+    if (!IsFastWindowRunning()) return;
+    fastWindow_->WatchDevice();
+    fastWindow_->ResetIfGrown();
 }
 
 void CViewManager::StartFastWindow() {
@@ -88,7 +112,8 @@ void CViewManager::StartFastWindow() {
     if (!fastWindow_) return;
     fastWindow_->SetLook(LookOf(settings_));
     fastWindow_->SetImage(image_);
-    fastWindow_->ResetIfNeeded();
+    fastWindow_->WatchDevice();
+    fastWindow_->ResetIfGrown();
     fastWindow_->Start();
 }
 

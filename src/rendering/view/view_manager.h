@@ -6,6 +6,7 @@
 
 #include "platform/gdi_plus.h"
 #include "rendering/back_buffer.h"
+#include "rendering/view/coordinat_system.h"
 #include "rendering/view/view_settings.h"
 
 namespace ImageRendering {
@@ -14,7 +15,7 @@ class FrameFastWindow;
 
 // Shows an image the richer of the control's two ways: over a checkerboard, with grid and rulers, or through
 // Direct3D. It keeps no pointer to the frames that it composes.
-class CViewManager {
+class CViewManager final : public ICoordinatSystem {
 public:
     static constexpr RowOrder kRowOrder = RowOrder::kTopDown;
 
@@ -44,6 +45,13 @@ public:
 
     // Shows with the next frame that is composed for another reason.
     void SetRullersType(RullersType type) { settings_.rullers.rullersType = type; }
+
+    // In the view of the last Render. Nothing converts to the image at zoom 0, nor a length at a negative
+    // zoom.
+    void WindowToImage(int& x, int& y) const override;
+    void ImageToWindow(int& x, int& y) const override;
+    void WindowToImageLength(int& length) const override;
+    void ImageToWindowLength(int& length) const override;
 
     // Into the view of the last Render.
     void FitToWindow();

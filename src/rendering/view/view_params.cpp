@@ -48,7 +48,7 @@ void SetField(ViewSettings& settings, std::wstring_view name, const VARIANT& val
 // All or nothing, also when memory runs out halfway.
 template <typename Read>
 bool ReadXml(CViewManager& view, std::wstring_view xml, Read read) {
-    const CXmlNode node = CXmlNode::LoadXml(xml);
+    const CXmlNode node = CXmlNode::FromXml(xml);
     if (!node) return false;
     ViewSettings changed = view.Settings();
     read(node, changed);

@@ -67,7 +67,7 @@ std::optional<CurvePosition> CTrackCubicBezierCurve::FindCurvePosition(POINT pos
 }
 
 int CTrackCubicBezierCurve::FindScreenPoint(POINT position, int tolerance, SearchOrder order) const {
-    return FindScreenPointAmong(position, tolerance, order, kPointsPerSegment);
+    return FindTrackScreenPoint(position, tolerance, order, kPointsPerSegment);
 }
 
 void CTrackCubicBezierCurve::Offset(PointXY distance) {

@@ -25,7 +25,7 @@ bool CTrackCubicBezierCurve::Draw(CTrackPainter& painter, const ViewMapping& map
     using enum BezierPainterLayer;
     SetMapping(mapping);
     if (Count() < kMinDrawnPoints) return false;
-    MapToScreen(mapping);
+    MapPointsToScreen(mapping);
 
     DrawWithLayer(painter, kFrame, [&](CTrackPainter& layer) { frame_.Draw(layer, mapping); });
     DrawShape(painter);

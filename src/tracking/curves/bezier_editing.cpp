@@ -15,7 +15,7 @@ constexpr int kInnerTrackHit = 1;
 // Without a hit kind, so that a track further down may still claim the cursor.
 constexpr TrackCursor kBendCursor{TrackCursorKind::kHand, TrackHitKind::kNothing};
 
-void RotatePointsAbout(CTrackPoints& track, PointXY center, double angle) {
+void RotateTrackPointsAbout(CTrackPoints& track, PointXY center, double angle) {
     for (TrackVertex& point : track.Points()) point.MoveTo(RotatePoint(point, center, angle));
 }
 
@@ -165,9 +165,9 @@ void CTrackCubicBezierCurve::FollowFrame(const CTrackExternal::Step& step, Point
         case FrameDrag::kResize: ApplyFrameResize(step.before, step.after); break;
         case FrameDrag::kRotate:
             unscaled_.points.clear();
-            RotatePointsAbout(*this, step.after.center, step.turn);
+            RotateTrackPointsAbout(*this, step.after.center, step.turn);
             if (innerTrack_ && innerTrack_->Type() == TRACKTYPE_RECTANGLE_ROTATABLE_FIXED_ASPECT) {
-                RotatePointsAbout(*innerTrack_, innerTrack_->Point(AspectFramePoint::kStick), step.turn);
+                RotateTrackPointsAbout(*innerTrack_, innerTrack_->Point(AspectFramePoint::kStick), step.turn);
             }
             break;
     }
@@ -201,7 +201,7 @@ bool CTrackCubicBezierCurve::ReleaseInnerTrack(POINT cursor) {
 }
 
 void CTrackCubicBezierCurve::NotifyAsInnerTrack(Messages::TrackMessageCode code) const {
-    Messages::PostTrackMessage(Receiver(), {code, kNoPoint, innerTrack_->Id()});
+    Messages::DispatchTrackMessage(Receiver(), {code, kNoPoint, innerTrack_->Id()});
 }
 
 }  // namespace Tracking

@@ -83,7 +83,7 @@ bool CTrackEffectKenBurns::SwitchFrameAt(POINT position) {
 
 void CTrackEffectKenBurns::Report(Messages::TrackMessageCode code) const {
     // Hosts know the effect as track 0, wherever it stands in the list.
-    Messages::PostTrackMessage(Receiver(), {code, code == TRACKMSG_STATE_CHANGE ? kStart : active_, 0});
+    Messages::DispatchTrackMessage(Receiver(), {code, code == TRACKMSG_STATE_CHANGE ? kStart : active_, 0});
 }
 
 }  // namespace Tracking

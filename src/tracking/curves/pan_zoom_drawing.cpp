@@ -27,7 +27,7 @@ constexpr double kArrowGap = 22;  // leaves room for the head and the end frame'
 
 enum class FrameState { kInactive, kActive };
 
-RECT CornerBounds(const CTrackPoints& frame) {
+RECT GetTrackScreenBounds(const CTrackPoints& frame) {
     return frame.GetScreenBounds(kTopLeft, kBottomLeft);
 }
 
@@ -141,16 +141,16 @@ void DrawArrow(HDC dc, PointXY from, PointXY to) {
 bool CTrackEffectKenBurns::Draw(CTrackPainter& painter, const ViewMapping& mapping) {
     if (!valid_) return false;
     SetMapping(mapping);
-    for (PanZoomFrame& frame : frames_) frame.MapToScreen(mapping);
+    for (PanZoomFrame& frame : frames_) frame.MapPointsToScreen(mapping);
     if (painter.DC()) DrawShape(painter);
     return true;
 }
 
 void CTrackEffectKenBurns::DrawShape(CTrackPainter& painter) {
     const HDC dc = painter.DC();
-    const auto boxOf = [&](FrameIndex index) { return ToDoubleRect(CornerBounds(frames_[index])); };
+    const auto boxOf = [&](FrameIndex index) { return ToDoubleRect(GetTrackScreenBounds(frames_[index])); };
     DrawFrame(dc, boxOf(Inactive()), kFrameColors[Inactive()], FrameState::kInactive);
-    ShadeAround(dc, CornerBounds(frames_[active_]), Mapping().screen);
+    ShadeAround(dc, GetTrackScreenBounds(frames_[active_]), Mapping().screen);
     DrawFrame(dc, boxOf(active_), kFrameColors[active_], FrameState::kActive);
     DrawArrow(dc, boxOf(kStart).Center(), boxOf(kEnd).Center());
 }

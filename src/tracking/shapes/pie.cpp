@@ -8,7 +8,7 @@ void CTrackObjectPie::Init(const DoubleRect& box, ArcAngles angles) {
     LayOut(box, PiePoint::kCenter, Slice::Of(angles));
 }
 
-void CTrackObjectPie::SetAnglePoints(Slice slice) {
+void CTrackObjectPie::SetSectorPoints(Slice slice) {
     Point(PiePoint::kStart).MoveTo(Outline().PointAt(slice.start));
     Point(PiePoint::kEnd).MoveTo(Outline().PointAt(slice.end));
 }

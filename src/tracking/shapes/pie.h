@@ -12,7 +12,7 @@ public:
     void Init(const DoubleRect& box, ArcAngles angles);
 
 private:
-    void SetAnglePoints(Slice slice) override;
+    void SetSectorPoints(Slice slice) override;
     Slice TurnAngle(Slice slice, PointXY position) override;
 };
 

@@ -35,7 +35,7 @@ void CTrackObjectSector::DrawHandles(CTrackPainter& painter) {
     painter.DrawHandleSquares(*this, kHandleCount);
 }
 
-void CTrackObjectSector::SetAnglePoints(Slice slice) {
+void CTrackObjectSector::SetSectorPoints(Slice slice) {
     const Oval outer = Outline();
     const Oval inner = outer.Scaled(slice.ratio);
     Point(kCenter).MoveTo(outer.center);

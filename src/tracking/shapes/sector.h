@@ -28,7 +28,7 @@ public:
 private:
     void DrawHandles(CTrackPainter& painter) override;
     Slice Measure() const override { return Slice::Of(*this).Wrapped(); }
-    void SetAnglePoints(Slice slice) override;
+    void SetSectorPoints(Slice slice) override;
     Slice TurnAngle(Slice slice, PointXY position) override;
 
     RatioRange ratioRange_;

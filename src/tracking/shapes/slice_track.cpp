@@ -7,7 +7,7 @@ namespace Tracking {
 void CTrackObjectSlice::LayOut(const DoubleRect& box, int lastIndex, Slice slice) {
     CTrackObjectBox::LayOut(box, lastIndex);
     slice_ = slice;
-    SetAnglePoints(slice);
+    SetSectorPoints(slice);
 }
 
 Oval CTrackObjectSlice::Outline() const {
@@ -23,7 +23,7 @@ void CTrackObjectSlice::Move(PointXY position) {
     CTrackObjectBox::Move(position);
     if (!GridSnap().IsEnabled()) return;
     CenterBodyPoint();
-    SetAnglePoints(slice);
+    SetSectorPoints(slice);
 }
 
 void CTrackObjectSlice::Edit(PointXY position) {
@@ -31,9 +31,9 @@ void CTrackObjectSlice::Edit(PointXY position) {
     if (!HasCollapsed()) slice_ = Measure().Wrapped();
     if (IsCorner(CurrentPoint())) {
         DragCorner(position);
-        SetAnglePoints(slice_);
+        SetSectorPoints(slice_);
     } else {
-        SetAnglePoints(TurnAngle(slice_, position));
+        SetSectorPoints(TurnAngle(slice_, position));
     }
     if (!HasCollapsed()) slice_ = Measure();
 }

@@ -24,7 +24,7 @@ protected:
 
     virtual Slice Measure() const { return Slice::Of(*this); }
     // Puts all points but the corners and the body point where the box and the slice want them.
-    virtual void SetAnglePoints(Slice slice) = 0;
+    virtual void SetSectorPoints(Slice slice) = 0;
     // The slice once the current handle, which is no corner, has been dragged. May scale the box.
     virtual Slice TurnAngle(Slice slice, PointXY position) = 0;
 

@@ -64,7 +64,7 @@ void CTrackObjectTextRotatable::DrawShape(CTrackPainter& painter) {
         LayoutText();
         FitShapeToText();
         growing_ = false;
-        MapToScreen(Mapping());
+        MapPointsToScreen(Mapping());
     }
     painter.DrawRotatedTextBox(*this);
     DrawTextWhileEditing(painter);

@@ -149,6 +149,45 @@ TEST(Composition, BilinearBlendsNeighboursOverTheCheckerBoard) {
     EXPECT_EQ(frame.At(44, 34), kGrey);
 }
 
+TEST(Composition, BilinearIsWhatGdiPlusDrawsUpToRounding) {
+    constexpr SIZE kView{131, 97};
+    std::mt19937 random(1);
+    for (int round = 0; round < 250; ++round) {
+        Picture image(round % 7 ? 90 : 6, round % 5 ? 61 : 5, 0);
+        for (Pixel& pixel : image.pixels) pixel = random() | kOpaque;
+        if (round % 9 == 0) image.At(image.size.cx / 2, image.size.cy / 2) &= 0x40FFFFFF;
+
+        // Every other round has the image's edges on whole and half pixels, where rounding decides most.
+        const double zoom = std::array{0.2, 0.5, 0.73, 1.0, 1.3, 2.0, 3.7, 25.0}[round / 2 % 8];
+        const auto along = [&](int size) {
+            return round % 2 ? random() % (2 * size) / 2.0 : random() % (97 * size) / 97.0;
+        };
+        ViewSettings settings = SettingsFor({{along(image.size.cx), along(image.size.cy)}, zoom});
+        settings.renderKind = RenderKind::kBilinear;
+        settings.options[VIEWOPT_CHECKERBOARD] = false;
+
+        Picture expected(kView.cx, kView.cy, kBack);
+        {
+            const auto [left, top] = settings.viewport.ToWindow({0, 0}, kView);
+            Gdiplus::Bitmap source = BitmapOver(image.View());
+            Gdiplus::Bitmap target = BitmapOver(expected.View());
+            Gdiplus::Graphics graphics(&target);
+            graphics.SetCompositingQuality(Gdiplus::CompositingQualityHighSpeed);
+            graphics.SetInterpolationMode(Gdiplus::InterpolationModeBilinear);
+            graphics.DrawImage(&source, Gdiplus::RectF(left - 1, top - 1, image.size.cx * zoom + zoom + 0.5,
+                                                       image.size.cy * zoom + zoom + 0.5));
+        }
+        const Picture actual = Composed(image, settings, kView);
+        const auto actualBytes = std::as_bytes(std::span(actual.pixels));
+        const auto expectedBytes = std::as_bytes(std::span(expected.pixels));
+        for (size_t i = 0; i < actualBytes.size(); ++i) {
+            ASSERT_LE(std::abs(std::to_integer<int>(actualBytes[i]) - std::to_integer<int>(expectedBytes[i])),
+                      3)
+                << "round " << round << " at " << i / 4 % kView.cx << ", " << i / 4 / kView.cx;
+        }
+    }
+}
+
 TEST(Composition, NothingOfAnEarlierFrameIsLeft) {
     Picture image(4, 4, kWhite);
     for (const RenderKind kind : {RenderKind::kNearest, RenderKind::kBilinear}) {

@@ -62,6 +62,22 @@ std::vector<int> RowsWith(const Canvas& canvas, Rgb color, int x) {
     return rows;
 }
 
+TEST_F(ViewOverlays, TheViewConvertsPointsAndLengthsWhereItsZoomAllows) {
+    Render({400, 300}, {});
+    const std::pair<double, std::array<int, 6>> cases[] = {
+        {2, {100, 50, 402, 350, 3, 14}}, {0, {201, 150, 200, 150, 7, 0}}, {-2, {99, 50, -2, -50, 7, 7}}};
+    for (const auto& [zoom, expected] : cases) {
+        view_.Change([&](ViewSettings& settings) { settings.viewport = {{100, 50}, zoom}; });
+        const ICoordinatSystem& system = view_;
+        std::array numbers{201, 150, 201, 150, 7, 7};
+        system.WindowToImage(numbers[0], numbers[1]);
+        system.ImageToWindow(numbers[2], numbers[3]);
+        system.WindowToImageLength(numbers[4]);
+        system.ImageToWindowLength(numbers[5]);
+        EXPECT_EQ(numbers, expected) << zoom;
+    }
+}
+
 TEST_F(ViewOverlays, TheGridHasFourModes) {
     const struct {
         const wchar_t* mode;

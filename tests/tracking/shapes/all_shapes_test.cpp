@@ -112,7 +112,7 @@ TEST(AllShapes, StayFiniteAndSilentUnderRandomDragsThroughEachOthersPoints) {
             };
             for (int drag = 0; drag < 100; ++drag) {
                 rig.Drag({somewhere(), somewhere(), somewhere(), somewhere()});
-                track->MapToScreen(rig.mapping);
+                track->MapPointsToScreen(rig.mapping);
                 ASSERT_TRUE(std::ranges::all_of(track->Points(), IsFinite))
                     << "type " << track->Type() << " in " << testing::PrintToString(box);
             }

@@ -24,6 +24,11 @@ TEST(PointSet, GrowsByAPressOnEmptySpaceAndPicksTheLatestPoint) {
     EXPECT_EQ(rig.Take(), DragOf(1, TRACKMSG_SHAPE_EDIT));
     EXPECT_EQ(track.GetCursor({20, 20}), (TrackCursor{TrackCursorKind::kHand, TrackHitKind::kBody}));
 
+    EXPECT_EQ(track.FindPoint({10, 10}, 2, SearchOrder::kFromLast), 1);
+    EXPECT_EQ(track.FindPoint({10, 10}, 1, SearchOrder::kFromLast), 0) << "the tolerance itself is too far";
+    EXPECT_EQ(track.FindPoint({20, 20}, 2, SearchOrder::kFromFirst), kNoPoint)
+        << "that is its place in the window";
+
     const HeldKey ctrl(VK_CONTROL);
     rig.Drag({{20, 20}, {42, 62}});
     EXPECT_EQ(rig.Take(), DragOf(1, TRACKMSG_TRACK_MOVE));

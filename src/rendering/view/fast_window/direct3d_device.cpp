@@ -140,9 +140,12 @@ Texture Direct3DDevice::CreateTexture(int size) const {
     return SUCCEEDED(created) ? texture : nullptr;
 }
 
-void Direct3DDevice::SetSampling(D3DTEXTUREFILTERTYPE filter, D3DTEXTUREADDRESS addressing) const {
+void Direct3DDevice::SetFilter(D3DTEXTUREFILTERTYPE filter) const {
     for (const auto state : {D3DSAMP_MINFILTER, D3DSAMP_MAGFILTER})
         device_->SetSamplerState(0, state, filter);
+}
+
+void Direct3DDevice::SetAddressing(D3DTEXTUREADDRESS addressing) const {
     for (const auto state : {D3DSAMP_ADDRESSU, D3DSAMP_ADDRESSV})
         device_->SetSamplerState(0, state, addressing);
 }

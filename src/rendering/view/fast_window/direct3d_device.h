@@ -46,7 +46,8 @@ public:
     // Square, with alpha. Null on failure.
     Texture CreateTexture(int size) const;
 
-    void SetSampling(D3DTEXTUREFILTERTYPE filter, D3DTEXTUREADDRESS addressing) const;
+    void SetFilter(D3DTEXTUREFILTERTYPE filter) const;
+    void SetAddressing(D3DTEXTUREADDRESS addressing) const;
 
     // Lays the texture over `whole` and draws the part `shown` of that, both in window coordinates.
     void DrawQuad(const Texture& texture, const Tracking::DoubleRect& whole,

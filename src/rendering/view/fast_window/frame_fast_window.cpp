@@ -53,9 +53,16 @@ void FrameFastWindow::SetImage(ConstPixelView image) {
     scene_.SetImage(image);
 }
 
-void FrameFastWindow::ResetIfNeeded() {
+void FrameFastWindow::ResetIfGrown() {
+    if (device_->IsOutgrown()) Reset();
+}
+
+void FrameFastWindow::WatchDevice() {
     device_->ChooseRoute();
-    if (!lost_ && !device_->IsLost() && !device_->IsOutgrown()) return;
+    if (lost_ || device_->IsLost()) Reset();
+}
+
+void FrameFastWindow::Reset() {
     const std::scoped_lock guard(lock_);
     lost_ = !device_->Reset();
 }

@@ -30,10 +30,11 @@ public:
     // Takes a copy, and ends a glide. An empty image leaves only the background.
     void SetImage(ConstPixelView image);
 
-    // Resets a device that is lost or that the window has outgrown, and chooses its route once that can be
-    // done. All of it takes the window's thread, so the window gets WM_TIMER for as long as the other thread
-    // runs.
-    void ResetIfNeeded();
+    void ResetIfGrown();
+
+    // Resets a device that is lost, and chooses its route once that can be done. Both take the window's
+    // thread, so the window gets WM_TIMER for as long as the other thread runs.
+    void WatchDevice();
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -41,6 +42,7 @@ private:
     explicit FrameFastWindow(std::unique_ptr<Direct3DDevice> device) : device_(std::move(device)) {}
 
     static DWORD WINAPI RenderThreadProc(void* self);
+    void Reset();
     void RenderUntilStopped();
     void RenderFrame();
     SceneLook Look() const;

@@ -34,7 +34,7 @@ double ZoomTowards(double current, double target, double seconds) {
 bool Scene::CreateCheckerBoard() {
     std::vector<Pixel> pixels(kTileSize * kTileSize);
     const PixelView tile{pixels.data(), kTileSize, kTileSize};
-    Backdrop{.checkerBoard{0, 0, kTileSize, kTileSize}}.Paint(tile);
+    for (int y = 0; y < kTileSize; ++y) CCheckerBoard::Fill(tile.Row(y), y, 0, kTileSize);
     return checkerBoard_.Upload(device_, tile);
 }
 
@@ -58,7 +58,8 @@ void Scene::Draw(const SceneLook& look) const {
 void Scene::DrawCheckerBoard(const ViewLayout& layout) const {
     const auto area = PartInView(layout.imageRect, layout.view);
     if (!area) return;
-    device_.SetSampling(D3DTEXF_POINT, D3DTADDRESS_WRAP);
+    device_.SetFilter(D3DTEXF_POINT);
+    device_.SetAddressing(D3DTADDRESS_WRAP);
     device_.DrawQuad(checkerBoard_.Tile(0, 0),
                      {area->left, area->top, area->left + kTileSize, area->top + kTileSize}, *area);
 }
@@ -66,7 +67,8 @@ void Scene::DrawCheckerBoard(const ViewLayout& layout) const {
 void Scene::DrawTiles(const ViewLayout& layout) const {
     const auto [left, top] = layout.Origin();
     const double size = kTileSize * layout.zoom;
-    device_.SetSampling(D3DTEXF_LINEAR, D3DTADDRESS_MIRROR);
+    device_.SetFilter(D3DTEXF_LINEAR);
+    device_.SetAddressing(D3DTADDRESS_MIRROR);
     for (int row = 0; row < tiles_.Rows(); ++row) {
         for (int column = 0; column < tiles_.Columns(); ++column) {
             const DoubleRect tile{left + column * size, top + row * size, left + (column + 1) * size,

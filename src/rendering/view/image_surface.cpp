@@ -1,4 +1,4 @@
-#include "rendering/view/nearest_sampler.h"
+#include "rendering/view/image_surface.h"
 
 #include <cmath>
 
@@ -22,7 +22,7 @@ bool Gather(const Pixel* source, std::span<Pixel> target, NextColumn nextColumn)
 
 }  // namespace
 
-NearestSampler::NearestSampler(ConstPixelView image, const ViewLayout& layout, ColumnRule rule)
+ImageSurface::ImageSurface(ConstPixelView image, const ViewLayout& layout, ColumnRule rule)
     : image_(image),
       step_(1 / layout.zoom),
       left_(step_ * layout.clip.left - step_ * std::trunc(layout.imageRect.left)),
@@ -30,18 +30,18 @@ NearestSampler::NearestSampler(ConstPixelView image, const ViewLayout& layout, C
     if (rule == ColumnRule::kTable) BuildColumnTable(layout.clip.right - layout.clip.left);
 }
 
-void NearestSampler::BuildColumnTable(int count) {
+void ImageSurface::BuildColumnTable(int count) {
     columnTable_.resize(count);
     for (int i = 0; i < count; ++i) columnTable_[i] = IndexWithin(i * step_, image_.width);
 }
 
-bool NearestSampler::ResampleRow(int y, std::span<Pixel> target) const {
+bool ImageSurface::ResampleRow(int y, std::span<Pixel> target) const {
     const int row = IndexWithin(y * step_ + top_, image_.height);
-    return columnTable_.empty() ? ResampleNearest(row, target) : ResampleByTable(row, target);
+    return columnTable_.empty() ? ResampleNearest(row, target) : Resample(row, target);
 }
 
 // The position counts pixels from the start of the image, not of the row.
-bool NearestSampler::ResampleNearest(int row, std::span<Pixel> target) const {
+bool ImageSurface::ResampleNearest(int row, std::span<Pixel> target) const {
     const int rowStart = row * image_.width;
     const double last = rowStart + image_.width - 1;
     double position = rowStart + left_;
@@ -52,7 +52,7 @@ bool NearestSampler::ResampleNearest(int row, std::span<Pixel> target) const {
     });
 }
 
-bool NearestSampler::ResampleByTable(int row, std::span<Pixel> target) const {
+bool ImageSurface::Resample(int row, std::span<Pixel> target) const {
     const int rowStart = row * image_.width;
     const int first = IndexWithin(std::trunc(rowStart + left_) - rowStart, image_.width);
     const int last = image_.width - 1;

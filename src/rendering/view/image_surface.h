@@ -19,10 +19,10 @@ enum class ColumnRule {
 //
 // At a zoom such as 3, window pixels fall right on the boundaries between source pixels, and rounding picks
 // the side. So the order of the arithmetic here shows in the picture.
-class NearestSampler {
+class ImageSurface {
 public:
     // The layout's clip rectangle must not be empty.
-    NearestSampler(ConstPixelView image, const ViewLayout& layout, ColumnRule rule);
+    ImageSurface(ConstPixelView image, const ViewLayout& layout, ColumnRule rule);
 
     // Fills `target`, which is as wide as the clip rectangle, with the image's part of view row `y`.
     // Returns whether all of those pixels are opaque.
@@ -31,7 +31,7 @@ public:
 private:
     void BuildColumnTable(int count);
     bool ResampleNearest(int row, std::span<Pixel> target) const;
-    bool ResampleByTable(int row, std::span<Pixel> target) const;
+    bool Resample(int row, std::span<Pixel> target) const;
 
     ConstPixelView image_;
     double step_;
