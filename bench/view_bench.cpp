@@ -21,9 +21,10 @@ TEST_F(FullScreen, ComposedBilinear) {
         "composed bilinear SetMediaData / StretchDIBits, HALFTONE", 0.7,
         [&] { host->SetMediaData(next.Get()); }, baseline);
 
-    host->put_viewZoom(0.45);
+    host->put_viewZoom(0.45);  // which brings all four edges into view
     ExpectRatio(
-        "the same Refresh with all four edges in view / HALFTONE", 0.4, [&] { host->Refresh(); }, baseline);
+        "composed bilinear Refresh at zoom 0.45 / StretchDIBits, HALFTONE", 0.4, [&] { host->Refresh(); },
+        baseline);
 }
 
 }  // namespace Benchmark

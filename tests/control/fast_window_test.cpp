@@ -100,6 +100,16 @@ TEST_F(FastWindow, PresentsDirectlyIntoAWindowOfItsOwn) {
     SetParent(host.Window(), container);
 }
 
+TEST_F(FastWindow, ShowsInAFormThatWasHiddenWhenItStarted) {
+    ShowWindow(GetParent(host.Window()), SW_HIDE);
+    Enable();
+    ShowWindow(GetParent(host.Window()), SW_SHOW);
+    for (const Rgb color : {kRed, kGreen}) {
+        Upload({20, 20}, Solid(color));
+        EXPECT_TRUE(Shows({9, 9}, color));
+    }
+}
+
 TEST_F(FastWindow, GivesTheWindowBackWhenItOrTheSchemeIsSwitchedOff) {
     for (const wchar_t* name : {L"EnableFastWindow", L"CustomizeScheme"}) {
         Enable();

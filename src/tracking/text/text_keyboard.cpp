@@ -78,8 +78,8 @@ bool CTrackObjectText::EditText(WPARAM key) {
 
 bool CTrackObjectText::TypeKey(WPARAM key) {
     const KeyTranslation translation = TranslateKey(key);
-    if (!translation.first && Platform::IsKeyDown(VK_CONTROL))
-        return false;  // AltGr, on a key that has no use for it
+    // With Ctrl down this is AltGr, which most keys have no use for.
+    if (!translation.first && Platform::IsKeyDown(VK_CONTROL)) return false;
 
     const bool erased = editor_.EraseSelection();
     const std::optional<wchar_t> character = CharacterOf(translation);

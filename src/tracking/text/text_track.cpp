@@ -103,6 +103,7 @@ TextLines CTrackObjectText::BreakLines(double width, double tolerance) const {
 
 PointXY CTrackObjectText::MeasureText() const {
     const CTextFont font(style_);
+    // Behind one more line end, an empty last paragraph counts too.
     const size_t paragraphs = SplitParagraphs(Text() + std::wstring(kLineEnd)).size();
     const auto lineCount = static_cast<double>(std::max(lines_.size(), paragraphs));
     return {MaxLineWidth(lines_, font), lineCount * font.LineHeight()};

@@ -29,8 +29,7 @@ public:
     HWND Window() const { return window_; }
     SIZE WindowSize() const;
 
-    // Finds out how frames are to reach the window, which takes a moment at which some of it is on the
-    // screen.
+    // Finds out how frames are to reach the window. That has to wait until some of it is on the screen.
     void ChooseRoute();
 
     // The back buffer grows with the window, and does not shrink with it.
