@@ -71,7 +71,7 @@ protected:
 TEST_F(TextPicture, TheCaretFollowsSmallGlyphsAndAnAutoSizeBoxHoldsBoth) {
     Edited(kSentence, L"Tahoma", 13, 400, 60).Save(L"text_small");
     for (const wchar_t* font : {L"Tahoma", L"Liberation Sans", L"Liberation Serif"}) {
-        for (const int size : {8, 9, 11, 12, 13, 15, 16, 20}) {
+        for (const int size : {8, 9, 10, 11, 12, 13, 14, 15, 16, 20}) {
             SCOPED_TRACE(testing::Message() << font << ' ' << size);
             Zoom(1);
             ExpectCaretAfterLastLetter(Edited(kSentence, font, size, 700, 60), size);
@@ -96,6 +96,20 @@ TEST_F(TextPicture, ASavedAutoSizeBoxShowsAllOfItsTextAgain) {
         const int ink = CountInk(Edited(L"Hello big world", L"Tahoma", size));
         host.BeginTracks(host.Serialize());
         EXPECT_NEAR(CountInk(Edit()), ink, ink / 20) << size;
+    }
+}
+
+TEST_F(TextPicture, AFittedBoxShowsAllOfItsTextOnceFittingIsOff) {
+    for (int size = 17; size < 32; ++size) {
+        for (const double degrees : {0, 30}) {
+            host.SetParam(L"ResizeShapeToFitText", true);
+            host->BeginTrackTextRotatable(60, 60, 80, 80, degrees, 0, MakeBstr(L"Hello big world").get(),
+                                          MakeBstr(L"Tahoma").get(), size, 0, RGB(255, 0, 0));
+            const int ink = CountInk(Edit());
+            SendMessageW(host.Window(), WM_KEYDOWN, VK_ESCAPE, 0);
+            host.SetParam(L"ResizeShapeToFitText", false);
+            EXPECT_NEAR(CountInk(Edit()), ink, ink / 20) << size << ' ' << degrees;
+        }
     }
 }
 
