@@ -1,3 +1,4 @@
+#include <olectl.h>
 #include <transform_engine.h>
 
 #include "hostile/resource_probe.h"
@@ -109,9 +110,14 @@ TEST(Server, ImportersFindThreeColorsAndNoResultThatIsAPointer) {
                                                                       : function.elemdescFunc.tdesc;
         ComPtr<ITypeInfo> alias;
         if (type.vt != VT_USERDEFINED || FAILED(info.GetRefTypeInfo(type.hreftype, &alias))) return;
+        TYPEATTR* about = nullptr;
+        if (FAILED(alias->GetTypeAttr(&about))) return;
+        const GUID id = about->guid;
+        alias->ReleaseTypeAttr(about);
         BSTR name = nullptr;
         alias->GetDocumentation(MEMBERID_NIL, &name, nullptr, nullptr, nullptr);
-        colors += TextOf(UniqueBstr(name).get()) == L"OLE_COLOR";
+        // Importers know the type by its name, and property browsers by its GUID.
+        colors += TextOf(UniqueBstr(name).get()) == L"OLE_COLOR" && id == GUID_COLOR;
     });
     EXPECT_EQ(colors, 2 * 3) << "each is read and written";
 
