@@ -1,5 +1,11 @@
 // Text as the control's own window shows it.
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <utility>
+#include <vector>
+
 #include "support/host.h"
 
 using namespace Testing;
@@ -65,6 +71,46 @@ protected:
         return count;
     }
 
+    // Where a band of ink lies in the frame of the text, in pixels: along the text, and across it downwards.
+    struct Band {
+        double start, end, top, bottom;
+    };
+
+    // The ink that the picture has and the other has not, in bands across text that is turned clockwise by
+    // the given angle, from the top down. A gap of more than a pixel and a half parts one band from the next.
+    static std::vector<Band> InkBands(const Canvas& picture, const Canvas& without, double degrees) {
+        const double turn = degrees * std::numbers::pi / 180;
+        std::vector<std::pair<double, double>> ink;  // across, along
+        for (int y = 0; y < picture.Height(); ++y) {
+            for (int x = 0; x < picture.Width(); ++x) {
+                if (!IsInk(picture.At(x, y)) || IsInk(without.At(x, y))) continue;
+                const double centreX = x + 0.5, centreY = y + 0.5;
+                ink.emplace_back(centreY * std::cos(turn) - centreX * std::sin(turn),
+                                 centreX * std::cos(turn) + centreY * std::sin(turn));
+            }
+        }
+        std::ranges::sort(ink);
+        std::vector<Band> bands;
+        for (size_t i = 0; i < ink.size(); ++i) {
+            const auto [across, along] = ink[i];
+            if (i == 0 || across - ink[i - 1].first > 1.5) bands.push_back({along, along, across, across});
+            Band& band = bands.back();
+            band.start = std::min(band.start, along);
+            band.end = std::max(band.end, along);
+            band.bottom = across;
+        }
+        return bands;
+    }
+
+    // A thin rule along all of the glyphs, its middle the given share of their height below the baseline.
+    static void ExpectRule(const Band& rule, const Band& glyphs, double belowBaseline) {
+        const double height = glyphs.bottom - glyphs.top;
+        EXPECT_NEAR((rule.top + rule.bottom) / 2 - glyphs.bottom, belowBaseline * height, height / 10);
+        EXPECT_LT(rule.bottom - rule.top, height / 6 + 1);
+        EXPECT_NEAR(rule.start, glyphs.start, height / 4);
+        EXPECT_NEAR(rule.end, glyphs.end, height / 4);
+    }
+
     Host host{kWindow};
 };
 
@@ -122,15 +168,28 @@ TEST_F(TextPicture, HalfALineEndShowsAsABlank) {
 
 TEST_F(TextPicture, EveryFormOfGlyphIsUnderlinedAndStruckOut) {
     for (const auto& [stretch, degrees] : {std::pair{0, 0}, {0x1000, 0}, {0, 25}, {0x1000, 25}}) {
-        const auto ink = [&](int rules) {
+        const auto edited = [&](int rules) {
             host->BeginTrackTextRotatable(260, 55, 460, 105, degrees, 0,
                                           MakeBstr(L"l  i  l  i  l  i  l  i").get(),
                                           MakeBstr(L"Tahoma").get(), 22, stretch | rules, RGB(255, 0, 0));
-            return CountInk(Edit());
+            return Edit();
         };
-        const int plain = ink(0);
-        for (const int rules : {0x4, 0x8, 0xC})
-            EXPECT_GT(ink(rules), plain + 80) << stretch << ' ' << degrees << ' ' << rules;
+        const Canvas plain = edited(0);
+        const std::vector<Band> glyphBands = InkBands(plain, Canvas(plain.Width(), plain.Height()), degrees);
+        ASSERT_EQ(glyphBands.size(), 1u) << stretch << ' ' << degrees;
+        // Neither l nor i reaches below the baseline.
+        const Band& glyphs = glyphBands.front();
+        for (const int rules : {0x4, 0x8, 0xC}) {
+            SCOPED_TRACE(testing::Message()
+                         << "stretch " << stretch << ", " << degrees << " degrees, rules " << rules);
+            const std::vector<Band> bands = InkBands(edited(rules), plain, degrees);
+            const size_t count = (rules & 0x4 ? 1 : 0) + (rules & 0x8 ? 1 : 0);
+            EXPECT_EQ(bands.size(), count);
+            if (bands.size() != count) continue;
+            // Just below the baseline, and half the x-height above it, which in Tahoma is 0.72 of an l.
+            if (rules & 0x4) ExpectRule(bands.back(), glyphs, 0.17);
+            if (rules & 0x8) ExpectRule(bands.front(), glyphs, -0.36);
+        }
         host.Screenshot().Save(L"text_rules_" + std::to_wstring(stretch + degrees));
     }
 }
