@@ -10,11 +10,9 @@ namespace {
 
 constexpr double kFullTurn = 360;
 
-// Into [0, 360), from up to a turn below. What misses a whole turn by less than XML can show is rounding
-// noise, which must not decide between the two ends.
+// Into [0, 360), from up to a turn below. Rounding noise must not decide between the two ends.
 double Wrapped(double degrees) {
-    constexpr double kNoise = 0.5e-6;
-    if (std::abs(std::remainder(degrees, kFullTurn)) <= kNoise) return 0;
+    if (std::abs(std::remainder(degrees, kFullTurn)) <= kRoundingNoise) return 0;
     return degrees < 0 ? degrees + kFullTurn : degrees;
 }
 

@@ -7,6 +7,10 @@
 
 namespace Tracking {
 
+// Half of the last of the six decimals that track XML writes. What lies closer than that to 0, or to a whole
+// turn, is rounding noise.
+inline constexpr double kRoundingNoise = 0.5e-6;
+
 // The normalised bounds of the first four points.
 DoubleRect BoxOf(const CTrackPoints& points);
 

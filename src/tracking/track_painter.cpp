@@ -6,13 +6,6 @@
 #include "tracking/upright_box.h"
 
 namespace Tracking {
-namespace {
-
-RECT GetTrackScreenBounds(const CTrackPoints& track, int firstCorner = kTopLeft) {
-    return track.GetScreenBounds(firstCorner, firstCorner + kBottomLeft);
-}
-
-}  // namespace
 
 void CTrackPainter::DrawLine(const CTrackPoints& track) const {
     if (CanDraw(track, 2)) DrawSegmentBetween(track, 0, 1);

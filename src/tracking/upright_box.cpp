@@ -23,6 +23,10 @@ DoubleRect CornerBox(const CTrackPoints& points) {
     return {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
 }
 
+RECT GetTrackScreenBounds(const CTrackPoints& points, int first) {
+    return points.GetScreenBounds(first, first + kBottomLeft);
+}
+
 DoubleRect DragBoxPoint(DoubleRect box, int index, PointXY position) {
     if (index == kTopLeft || index == kLeftMiddle || index == kBottomLeft) box.left = position.x;
     if (index == kTopLeft || index == kTopMiddle || index == kTopRight) box.top = position.y;

@@ -41,6 +41,9 @@ std::array<PointXY, 9> BoxPoints(const DoubleRect& box);
 // The box that the top-left and bottom-right corners span; inside out when they are.
 DoubleRect CornerBox(const CTrackPoints& points);
 
+// The window bounds of the four corners, points `first` to `first + 3`, as the last draw placed them.
+RECT GetTrackScreenBounds(const CTrackPoints& points, int first = kTopLeft);
+
 // The box after the given corner or edge has been dragged to `position`.
 [[nodiscard]] DoubleRect DragBoxPoint(DoubleRect box, int index, PointXY position);
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "tracking/track_geometry.h"
 #include "xml/number_text.h"
 #include "xml/track_kinds.h"
 
@@ -19,8 +20,7 @@ constexpr int kMaxLevels = 16;
 
 // An edge at 0 that has been turned there and back is not written as "-0.000000".
 double WithoutNoise(double value) {
-    constexpr double kHalfOfLastDecimal = 0.5e-6;
-    return std::abs(value) <= kHalfOfLastDecimal ? 0 : value;
+    return std::abs(value) <= kRoundingNoise ? 0 : value;
 }
 
 std::wstring FormatPointList(const HostScale& scale, const CTrackPoints& track) {

@@ -58,12 +58,13 @@ void OleControl::ActivateInPlace(const RECT* suggestedPosition) {
 
 void OleControl::ActivateUserInterface() {
     const auto site = inPlaceSite_;
-    if (!site || uiActive_) return;
-    uiActive_ = true;
-    site->OnUIActivate();
-    if (!uiActive_) return;
-    SetActiveObject(*site.Get(), this);
-    TakeFocus();
+    if (site && !uiActive_) {
+        uiActive_ = true;
+        site->OnUIActivate();
+        if (!uiActive_) return;
+        SetActiveObject(*site.Get(), this);
+    }
+    TakeFocus();  // also for a control that was UI-active all along
 }
 
 void OleControl::TakeFocus() {

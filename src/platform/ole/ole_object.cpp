@@ -38,7 +38,6 @@ STDMETHODIMP OleControl::DoVerb(LONG verb, MSG*, IOleClientSite*, LONG, HWND, co
                 if (verb < 0 && verb != OLEIVERB_UIACTIVATE) return E_NOTIMPL;
                 ActivateInPlace(position);
                 ActivateUserInterface();
-                TakeFocus();  // also for a control that was UI-active all along
                 return verb > 0 ? OLEOBJ_S_INVALIDVERB : S_OK;
         }
     });

@@ -27,10 +27,6 @@ constexpr double kArrowGap = 22;  // leaves room for the head and the end frame'
 
 enum class FrameState { kInactive, kActive };
 
-RECT GetTrackScreenBounds(const CTrackPoints& frame) {
-    return frame.GetScreenBounds(kTopLeft, kBottomLeft);
-}
-
 void DrawLine(Gdiplus::Graphics& graphics, const Gdiplus::Pen& pen, PointXY from, PointXY to) {
     const auto visible = ClipToDrawingLimit(from, to);
     if (visible) graphics.DrawLine(&pen, ToPointF(visible->first), ToPointF(visible->second));
