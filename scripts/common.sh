@@ -37,8 +37,13 @@ build() {
   local preset=$1
   shift
   say "Building $preset"
+  # Two builds at once in one folder would write the same files.
+  mkdir -p build
+  exec {turn}>>"build/$preset.lock"
+  flock --nonblock $turn || { say "Waiting for another build in build/$preset to end"; flock $turn; }
   cmake --preset "$preset" --log-level=WARNING >/dev/null
   cmake --build --preset "$preset" ${1:+--target "$@"} -- --quiet
+  exec {turn}>&-
 }
 
 cpp_files() { find src components examples tests bench -name '*.cpp' -o -name '*.h'; }
