@@ -3,7 +3,8 @@
 //     example_host [--screenshot out.png] [picture [tracks.xml]]
 //
 // The picture "-" is one that it paints.
-// With --screenshot it drags the track itself, saves the window's picture and ends.
+// With --screenshot it drags with the mouse, saves the window's picture and ends. Without tracks.xml the drag
+// starts on a corner of the rectangle that it begins.
 
 #include <windows.h>
 
