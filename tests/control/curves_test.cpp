@@ -190,18 +190,45 @@ TEST_F(HostedCurves, EachDragIsReportedUnderTheIdOfWhatWasGrabbed) {
 }
 
 TEST_F(HostedCurves, AReleaseEndsEveryDragWhateverTheInnerTrack) {
+    // After the drop the mouse moves on with no button: within the frame; below it, where the frame then has
+    // no cursor to show; or while the host hears of the release, as when a host shows a dialog then.
+    enum class Then { kMove, kLeave, kMoveWhileReleasing };
     for (int type = Tracking::TRACKTYPE_POINT; type <= Tracking::TRACKTYPE_EFFECT_PAN_ZOOM; ++type) {
         const std::wstring kind(XmlUtils::FindTrackKind(Tracking::TrackType{type})->word);
-        Load(Curve(kWave, L"<track name='" + kind +
-                              L"' left='140' top='130' right='200' bottom='170' left2='10' top2='10' "
-                              L"right2='40' bottom2='40' x1='150' y1='160' centerx='170' centery='150' "
-                              L"radius='30' radius1='30' "
-                              L"points='150 160 150 180 190 180 190 160'/>"));
+        const std::wstring curve =
+            Curve(kWave, L"<track name='" + kind +
+                             L"' left='140' top='130' right='200' bottom='170' left2='10' "
+                             L"top2='10' right2='40' bottom2='40' x1='150' y1='160' "
+                             L"centerx='170' centery='150' radius='30' radius1='30' "
+                             L"points='150 160 150 180 190 180 190 160'/>");
+        // On the inner track, where some kinds let the frame have the press as well, and off it.
         for (const POINT at : {POINT{150, 160}, {100, 190}}) {
-            host.Drag({at, {at.x + 1, at.y}});
-            const std::wstring dropped = host.Serialize();
-            host.Move({120, 200});
-            EXPECT_EQ(host.Serialize(), dropped) << kind << " at " << at.x;
+            for (const Then then : {Then::kMove, Then::kLeave, Then::kMoveWhileReleasing}) {
+                Load(curve);
+                std::wstring dropped;
+                const auto moveOn = [&] {
+                    dropped = host.Serialize();
+                    host.Move(then == Then::kLeave ? POINT{120, 250} : POINT{120, 200});
+                };
+                host.Press(at);
+                host.Move({at.x + 1, at.y});
+                host.Events().handler = [&](const Event& event) {
+                    if (then == Then::kMoveWhileReleasing && event.id == DISPID_TrackChange &&
+                        dropped.empty())
+                        moveOn();
+                };
+                host.Release();
+                host.Events().handler = nullptr;
+                if (dropped.empty()) moveOn();
+
+                const std::wstring which = kind + L" at " + std::to_wstring(at.x) + L", then " +
+                                           std::to_wstring(static_cast<int>(then));
+                EXPECT_EQ(host.Serialize(), dropped) << which;
+                if (then == Then::kLeave) {
+                    const HCURSOR frameMoveCursor = LoadCursorW(nullptr, IDC_SIZEALL);
+                    EXPECT_NE(GetCursor(), frameMoveCursor) << which;
+                }
+            }
         }
     }
 }
