@@ -137,6 +137,9 @@ TEST_F(HostedCurves, TrackCommandsAnswerAboutTheNumberedCurve) {
         {L"getcubicbezierintersect", L"x='290' y='150'", {S_OK, L"1 1.000000"}},
         {L"getcubicbezierintersect", L"x='111' y='88'", {S_OK, L"0 0.507500"}},
         {L"getcubicbezierintersect", L"x='110' y='86'", kNoAnswer},
+        // Just outside the top of the arch and the bottom of the trough, past the ends of two chords.
+        {L"getcubicbezierintersect", L"x='110' y='89'", {S_OK, L"0 0.497500"}},
+        {L"getcubicbezierintersect", L"x='230' y='211'", {S_OK, L"1 0.497500"}},
         {L"getcubicbezierintersect", L"y='150'", kNoAnswer},
         {L"setcubicbezierinnerfactor", L"track='1' value='1'", kIgnored},
         {L"setcubicbezierinnerfactor", L"track='-1' value='1'", kRefused},

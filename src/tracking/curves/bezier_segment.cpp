@@ -1,5 +1,7 @@
 #include "tracking/curves/bezier_segment.h"
 
+#include <utility>
+
 namespace Tracking {
 namespace {
 
@@ -7,6 +9,13 @@ constexpr double kChordTolerance = 3;  // window pixels
 
 PointXY Between(PointXY a, PointXY b, double t) {
     return a * (1 - t) + b * t;
+}
+
+// Whether the point lies past the end of one chord and before the start of the next, nearer than the
+// tolerance to where they meet. That is the outside of a bend, where a point is beside neither chord.
+bool IsNearJoint(PointXY from, PointXY joint, PointXY next, PointXY point) {
+    return Dot(from - joint, point - joint) < 0 && Dot(next - joint, point - joint) < 0 &&
+           PointDistance(joint, point) < kChordTolerance;
 }
 
 }  // namespace
@@ -37,10 +46,13 @@ std::optional<double> CBezierSegment::HitTest(POINT position) const {
     if (!Hull().Grown(kChordTolerance).Contains(point)) return std::nullopt;
 
     PointXY from = start;
+    PointXY to = GetPoint(1.0 / kBezierSamples);
     for (int chord = 0; chord < kBezierSamples; ++chord) {
-        const PointXY to = GetPoint((chord + 1.0) / kBezierSamples);
-        if (IsNearSegmentD(from, to, point, kChordTolerance)) return (chord + 0.5) / kBezierSamples;
-        from = to;
+        const PointXY next = GetPoint((chord + 2.0) / kBezierSamples);
+        const bool nearJoint = chord + 1 < kBezierSamples && IsNearJoint(from, to, next, point);
+        if (IsNearSegmentD(from, to, point, kChordTolerance) || nearJoint)
+            return (chord + 0.5) / kBezierSamples;
+        from = std::exchange(to, next);
     }
     return std::nullopt;
 }

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <random>
 
 #include "support/keys.h"
@@ -60,6 +63,59 @@ TEST_F(CurveEditing, ABendSnapsStraightNearTheChordAndGoesOnBeyondIt) {
     EXPECT_THAT(curve.Point(2), IsAt(110, 150));
     rig.Move({110, 170});
     EXPECT_NEAR(curve.Point(1).y + curve.Point(2).y, 300 + 2.8 * 24, 1e-6);
+}
+
+// A pixel is on the curve when it lies less than 3 pixels from its line, 200 chords to a segment, or else by
+// a node. On the outside of a bend, some of them lie past the ends of both chords that meet there.
+TEST_F(CurveEditing, ThePixelsNearerThanThreeToTheLineAreOnItAlsoOutsideItsBends) {
+    const auto distanceToChord = [](PointXY from, PointXY to, PointXY point) {
+        const PointXY along = to - from;
+        const double t = std::clamp(Dot(point - from, along) / Dot(along, along), 0.0, 1.0);
+        return PointDistance(from + along * t, point);
+    };
+    const auto distanceToLine = [&](PointXY point) {
+        double nearest = INFINITY;
+        for (int segment = 0; segment < 2; ++segment) {
+            const auto at = [&](int i) { return kWave[3 * segment + i]; };
+            PointXY from = at(0);
+            for (int chord = 1; chord <= 200; ++chord) {
+                const double t = chord / 200.0;
+                const double s = 1 - t;
+                const PointXY to = at(0) * (s * s * s) + at(1) * (3 * s * s * t) + at(2) * (3 * s * t * t) +
+                                   at(3) * (t * t * t);
+                nearest = std::min(nearest, distanceToChord(from, to, point));
+                from = to;
+            }
+        }
+        return nearest;
+    };
+    const auto byANode = [](POINT pixel) {
+        return std::ranges::any_of(std::array{0, 3, 6}, [&](int node) {
+            return std::abs(pixel.x - kWave[node].x) < kGrabTolerance &&
+                   std::abs(pixel.y - kWave[node].y) < kGrabTolerance;
+        });
+    };
+
+    int nearby = 0;
+    std::vector<std::pair<POINT, double>> wrong;
+    for (int y = 80; y <= 220; ++y) {
+        for (int x = 40; x <= 300; ++x) {
+            const POINT pixel{x, y};
+            const double distance = distanceToLine(ToPointXY(pixel));
+            if (byANode(pixel) || std::abs(distance - 3) < 1e-9) continue;
+            nearby += distance < 3;
+            if (curve.FindCurvePosition(pixel).has_value() != (distance < 3))
+                wrong.push_back({pixel, distance});
+        }
+    }
+    EXPECT_GT(nearby, 2000);
+    EXPECT_EQ(wrong.size(), 0U) << "of " << nearby << " nearby; the first at " << wrong.front().first.x
+                                << ", " << wrong.front().first.y << ", " << wrong.front().second
+                                << " from the line";
+
+    rig.Drag({{110, 89}, {110, 79}});  // above the top of the arch
+    EXPECT_THAT(curve.Point(0), IsAt(50, 150));
+    EXPECT_LT(curve.Point(1).y + curve.Point(2).y, 140) << "bent upwards";
 }
 
 TEST_F(CurveEditing, InEditModeAPressInsertsANodeAndItsDragDoesNothing) {
