@@ -103,7 +103,7 @@ public:
 
     // The size of the image that the track was loaded for.
     SIZE ImageSize() const { return imageSize_; }
-    void SetImageSize(SIZE size) { imageSize_ = size; }
+    virtual void SetImageSize(SIZE size) { imageSize_ = size; }
 
     virtual void SetReceiver(Messages::CMessageReceiver* receiver) { receiver_ = receiver; }
 

@@ -236,6 +236,19 @@ TEST_F(HostedCurves, AReleaseEndsEveryDragWhateverTheInnerTrack) {
     }
 }
 
+TEST_F(HostedCurves, AnInnerPanAndZoomEffectMovesByThePixelItWasDragged) {
+    Load(Curve(kWave,
+               L"<track name='trackeffectkenburns' left='140' top='130' right='200' bottom='170' "
+               L"left2='10' top2='10' right2='40' bottom2='40'/>"));
+    host.Drag({{185, 140}, {186, 140}});
+    EXPECT_THAT(host.Serialize(),
+                testing::HasSubstr(LR"(Left="141.000000" Top="130.000000" Right="201.000000")"));
+    host.Drag({{186, 140}, {395, 140}});
+    EXPECT_THAT(host.Serialize(),
+                testing::HasSubstr(LR"(Left="340.000000" Top="130.000000" Right="400.000000")"))
+        << "it stops at the image's edge";
+}
+
 TEST_F(HostedCurves, ACurveComesBackFromAFrameThatHadCollapsed) {
     // The frame is (45, 85) to (295, 215). Each drag passes over the opposite edge or corner, or just misses
     // it.

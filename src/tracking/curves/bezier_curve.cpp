@@ -82,6 +82,11 @@ void CTrackCubicBezierCurve::SetReceiver(Messages::CMessageReceiver* receiver) {
     if (innerTrack_) innerTrack_->SetReceiver(receiver);
 }
 
+void CTrackCubicBezierCurve::SetImageSize(SIZE size) {
+    CTrackObject::SetImageSize(size);
+    if (innerTrack_) innerTrack_->SetImageSize(size);
+}
+
 CTrackCubicBezierCurve::CurveHit CTrackCubicBezierCurve::HitTestCurve(POINT position) const {
     const int node = FindScreenPoint(position, kGrabTolerance, SearchOrder::kFromFirst);
     if (node != kNoPoint) return {node, std::nullopt};

@@ -40,6 +40,7 @@ public:
 
     void Offset(PointXY distance) override;
     void SetReceiver(Messages::CMessageReceiver* receiver) override;
+    void SetImageSize(SIZE size) override;
 
     // bezier_drawing.cpp
     bool Draw(CTrackPainter& painter, const ViewMapping& mapping) override;
