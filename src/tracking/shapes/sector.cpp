@@ -28,7 +28,7 @@ void CTrackObjectSector::SetRatioRange(RatioRange range) {
 int CTrackObjectSector::HitTest(POINT position) {
     const int point = FindScreenPoint(position, kGrabTolerance, SearchOrder::kFromFirst);
     if (point != kNoPoint && point < kHandleCount) return point;
-    return ContainsInclusive(GetScreenBounds(kTopLeft, kBottomLeft), position) ? LastIndex() : kNoPoint;
+    return ContainsInclusive(GetTrackScreenBounds(*this), position) ? LastIndex() : kNoPoint;
 }
 
 void CTrackObjectSector::DrawHandles(CTrackPainter& painter) {
