@@ -37,10 +37,11 @@ build() {
   local preset=$1
   shift
   say "Building $preset"
-  # Two builds at once in one folder would write the same files.
+  # Two builds at once in one folder would write the same files, and a run of the folder would have its
+  # libraries relinked under it. scripts/in-wine takes the same turn.
   mkdir -p build
   exec {turn}>>"build/$preset.lock"
-  flock --nonblock $turn || { say "Waiting for another build in build/$preset to end"; flock $turn; }
+  flock --nonblock $turn || { say "Waiting for a run or another build in build/$preset to end"; flock $turn; }
   cmake --preset "$preset" --log-level=WARNING >/dev/null
   cmake --build --preset "$preset" ${1:+--target "$@"} -- --quiet
   exec {turn}>&-
